@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+/// A persistent map from string keys to integers: the game's saved progress and switches.
+class SettingsStore {
+public:
+    virtual ~SettingsStore() = default;
+
+    /// True when the key has been written.
+    virtual bool has(const std::string& key) const = 0;
+    /// The stored value, or 0 when the key is missing.
+    virtual int get(const std::string& key) const = 0;
+    /// Stores the value; a persistent store makes it durable before returning.
+    virtual void set(const std::string& key, int value) = 0;
+    /// Every key with its value, sorted by key.
+    virtual std::vector<std::pair<std::string, int>> entries() const = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,182 @@
+#!/usr/bin/env python3
+"""Turn the text pixel-art sources into the game's PNG sprites.
+
+Sources live in tools/art/<group>/<name>.txt; each becomes content/sprites/<name>.png.
+A source is one row of pixels per non-empty line, one palette key per pixel; lines
+starting with '#' are comments and '.' is transparent. The palette is
+tools/art/palette.txt, lines of '<key> #rrggbb' (or '#rrggbbaa' for translucent keys).
+
+  python3 tools/pixelart.py          rebuild every sprite
+  python3 tools/pixelart.py --check  exit 1 naming sprites whose committed PNG is stale
+
+Exit status 2 means a source or the palette is malformed. The PNG bytes depend only on
+the pixels (no timestamps, fixed compression), so rebuilding an unchanged source gives
+the same file.
+"""
+
+import struct
+import sys
+import zlib
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parent.parent
+ART_DIR = ROOT / "tools" / "art"
+PALETTE_FILE = ART_DIR / "palette.txt"
+SPRITE_DIR = ROOT / "content" / "sprites"
+
+TRANSPARENT = (0, 0, 0, 0)
+
+
+class ArtError(Exception):
+    """A malformed source or palette; the message names the file and line."""
+
+
+def where(path, line_no):
+    try:
+        shown = path.relative_to(ROOT)
+    except ValueError:
+        shown = path
+    return f"{shown}:{line_no}"
+
+
+def parse_colour(text, path, line_no):
+    digits = text[1:]
+    if not text.startswith("#") or len(digits) not in (6, 8):
+        raise ArtError(f"{where(path, line_no)}: colour must be #rrggbb or #rrggbbaa, got '{text}'")
+    try:
+        values = [int(digits[i:i + 2], 16) for i in range(0, len(digits), 2)]
+    except ValueError:
+        raise ArtError(f"{where(path, line_no)}: bad hex colour '{text}'") from None
+    if len(values) == 3:
+        values.append(255)
+    return tuple(values)
+
+
+def load_palette(path=PALETTE_FILE):
+    """Read the shared palette: key character -> (r, g, b, a)."""
+    palette = {".": TRANSPARENT}
+    for line_no, raw in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
+        line = raw.rstrip()
+        if not line or line.startswith("#"):
+            continue
+        parts = line.split()
+        if len(parts) != 2 or len(parts[0]) != 1:
+            raise ArtError(f"{where(path, line_no)}: expected '<key> #rrggbb', got '{line}'")
+        key, value = parts
+        if key == ".":
+            if value != "transparent":
+                raise ArtError(f"{where(path, line_no)}: '.' is reserved for transparent")
+            continue
+        if key in palette:
+            raise ArtError(f"{where(path, line_no)}: key '{key}' defined twice")
+        palette[key] = parse_colour(value, path, line_no)
+    return palette
+
+
+def load_source(path, palette):
+    """Read one sprite source into a list of rows of RGBA tuples."""
+    rows = []
+    width = None
+    for line_no, raw in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
+        line = raw.rstrip("\r\n")
+        if not line.strip() or line.startswith("#"):
+            continue
+        if width is None:
+            width = len(line)
+        elif len(line) != width:
+            raise ArtError(f"{where(path, line_no)}: row is {len(line)} pixels wide, expected {width}")
+        row = []
+        for column, key in enumerate(line, 1):
+            if key not in palette:
+                raise ArtError(f"{where(path, line_no)}: unknown palette key '{key}' at column {column}")
+            row.append(palette[key])
+        rows.append(row)
+    if not rows:
+        raise ArtError(f"{where(path, 1)}: no pixel rows")
+    return rows
+
+
+def png_chunk(kind, data):
+    body = kind + data
+    return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
+
+
+def encode_png(rows):
+    """8-bit RGBA PNG bytes for the given rows of pixels."""
+    height = len(rows)
+    width = len(rows[0])
+    raw = bytearray()
+    for row in rows:
+        raw.append(0)  # filter type None: keeps the encoder trivial and the output stable
+        for pixel in row:
+            raw.extend(pixel)
+    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
+    return (b"\x89PNG\r\n\x1a\n"
+            + png_chunk(b"IHDR", header)
+            + png_chunk(b"IDAT", zlib.compress(bytes(raw), 9))
+            + png_chunk(b"IEND", b""))
+
+
+def find_sources():
+    """Map sprite name -> source path; a name used by two groups is an error."""
+    sources = {}
+    for path in sorted(ART_DIR.glob("*/*.txt")):
+        name = path.stem
+        if name in sources:
+            raise ArtError(f"{where(path, 1)}: sprite name '{name}' also used by "
+                           f"{where(sources[name], 1)}")
+        sources[name] = path
+    return sources
+
+
+def render_all():
+    palette = load_palette()
+    return {name: encode_png(load_source(path, palette)) for name, path in find_sources().items()}
+
+
+def build(images):
+    SPRITE_DIR.mkdir(parents=True, exist_ok=True)
+    written = 0
+    for name, data in images.items():
+        target = SPRITE_DIR / f"{name}.png"
+        if not target.exists() or target.read_bytes() != data:
+            target.write_bytes(data)
+            written += 1
+    print(f"{len(images)} sprites, {written} written to {SPRITE_DIR.relative_to(ROOT)}")
+    return 0
+
+
+def check(images):
+    stale = []
+    for name, data in images.items():
+        target = SPRITE_DIR / f"{name}.png"
+        if not target.exists():
+            stale.append(f"{target.relative_to(ROOT)} (missing)")
+        elif target.read_bytes() != data:
+            stale.append(f"{target.relative_to(ROOT)} (differs from its source)")
+    for orphan in sorted(SPRITE_DIR.glob("*.png")):
+        if orphan.stem not in images:
+            print(f"warning: {orphan.relative_to(ROOT)} has no source", file=sys.stderr)
+    if stale:
+        print("stale sprites, run python3 tools/pixelart.py:", file=sys.stderr)
+        for entry in stale:
+            print(f"  {entry}", file=sys.stderr)
+        return 1
+    print(f"{len(images)} sprites up to date")
+    return 0
+
+
+def main(argv):
+    if len(argv) > 1 or (argv and argv[0] != "--check"):
+        print("usage: pixelart.py [--check]", file=sys.stderr)
+        return 2
+    try:
+        images = render_all()
+    except ArtError as error:
+        print(f"error: {error}", file=sys.stderr)
+        return 2
+    return check(images) if argv else build(images)
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))

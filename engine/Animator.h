@@ -1,0 +1,33 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "engine/AnimationSet.h"
+
+namespace engine {
+
+class SpriteRenderer;
+
+/// Integer parameters by name, and the animation set driven by the parameter "State".
+class Animator {
+public:
+    /// `set` may be null (parameters only); it must outlive the animator.
+    explicit Animator(const AnimationSet* set) : set_(set) {}
+
+    /// 0 when the parameter was never set.
+    int getInteger(const std::string& name) const;
+    void setInteger(const std::string& name, int value);
+
+    /// Advances the current clip by `seconds` of frame time and shows its frame on `sprite` (may be null).
+    void advance(float seconds, SpriteRenderer* sprite);
+    const AnimationSet* set() const { return set_; }
+
+private:
+    const AnimationSet* set_;
+    std::map<std::string, int> parameters_;
+    int shownState_ = -1;
+    float clipTime_ = 0.0f;
+};
+
+}  // namespace engine

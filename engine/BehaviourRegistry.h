@@ -1,0 +1,34 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Behaviour.h"
+
+namespace engine {
+
+/// Behaviour classes by the name content uses for them.
+class BehaviourRegistry {
+public:
+    using Factory = std::function<std::unique_ptr<Behaviour>()>;
+
+    template <class T>
+    void add(const std::string& className) {
+        addFactory(className, [] { return std::make_unique<T>(); });
+    }
+    /// Registering a name twice is a programming error.
+    void addFactory(const std::string& className, Factory factory);
+
+    bool contains(const std::string& className) const { return factories_.count(className) != 0; }
+    /// A new instance, or null for an unknown name.
+    std::unique_ptr<Behaviour> create(const std::string& className) const;
+    std::vector<std::string> names() const;
+
+private:
+    std::map<std::string, Factory> factories_;
+};
+
+}  // namespace engine

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <string>
+
+#include "engine/AnimationSet.h"
+#include "engine/ObjectDef.h"
+#include "engine/SceneDef.h"
+
+namespace engine {
+
+class BehaviourRegistry;
+
+/// Every object template, scene, animation set, sprite and sound clip of the game, read at start-up.
+///
+/// Layout under the content root: templates/*.json ({"templates": [...]}), scenes/*.json (one scene each,
+/// or a family with "instances"), animations/*.json ({"animations": [...]}), sprites/*.png, sounds/*.wav.
+/// Every loading function throws ContentError naming the file, the object and the field.
+class Content {
+public:
+    /// Reads a whole content folder and validates it against the registry.
+    static Content loadDirectory(const std::filesystem::path& root, const BehaviourRegistry& registry);
+
+    void addSprite(const std::string& name) { sprites_.insert(name); }
+    void addClip(const std::string& name) { clips_.insert(name); }
+    void addAnimations(const nlohmann::json& document, const std::string& origin);
+    void addTemplates(const nlohmann::json& document, const std::string& origin);
+    /// Scenes must come after the templates they use.
+    void addScenes(const nlohmann::json& document, const std::string& origin);
+    /// Checks every behaviour, field value and reference; call once everything is added.
+    void validate(const BehaviourRegistry& registry) const;
+
+    const ObjectDef* findTemplate(const std::string& name) const;
+    const SceneDef* findScene(const std::string& name) const;
+    const AnimationSet* findAnimation(const std::string& name) const;
+    bool hasSprite(const std::string& name) const { return sprites_.count(name) != 0; }
+    bool hasClip(const std::string& name) const { return clips_.count(name) != 0; }
+    std::vector<std::string> sceneNames() const;
+    const std::filesystem::path& root() const { return root_; }
+
+private:
+    const nlohmann::json& resolvedTemplateJson(const std::string& name, const std::string& origin,
+                                               std::set<std::string>& visiting);
+    ObjectDef parseObject(const nlohmann::json& json, const std::string& origin) const;
+    void addScene(const nlohmann::json& json, const std::string& origin);
+    void validateObject(const ObjectDef& def, const SceneDef* scene, const BehaviourRegistry& registry) const;
+
+    std::filesystem::path root_;
+    std::map<std::string, nlohmann::json> rawTemplates_;
+    std::map<std::string, std::string> templateOrigins_;
+    std::map<std::string, nlohmann::json> resolvedTemplates_;
+    std::map<std::string, std::unique_ptr<ObjectDef>> templates_;
+    std::map<std::string, std::unique_ptr<SceneDef>> scenes_;
+    std::map<std::string, AnimationSet> animations_;
+    std::set<std::string> sprites_;
+    std::set<std::string> clips_;
+};
+
+}  // namespace engine

@@ -1,0 +1,80 @@
+#include "engine/Engine.h"
+
+#include <stdexcept>
+
+#include "engine/Content.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
+
+namespace engine {
+
+Engine::Engine(const Content& content, const BehaviourRegistry& registry, Platform platform, std::uint32_t randomSeed)
+    : content_(content), registry_(registry), platform_(platform), random_(platform.clock, randomSeed) {}
+
+Engine::~Engine() = default;
+
+Scene& Engine::scene() {
+    if (!scene_) throw std::logic_error("no scene is loaded");
+    return *scene_;
+}
+
+void Engine::startScene(const std::string& name) {
+    if (!content_.findScene(name)) throw std::invalid_argument("unknown scene \"" + name + "\"");
+    pendingLoad_.reset();
+    replaceScene(name);
+}
+
+void Engine::loadScene(const std::string& name) {
+    if (!content_.findScene(name)) {
+        logWarning("no scene \"" + name + "\" to load");
+        return;
+    }
+    pendingLoad_ = name;
+}
+
+void Engine::replaceScene(const std::string& name) {
+    scene_.reset();  // the old scene goes whole before the new one is built
+    timeScale_ = 1.0f;
+    physicsDebt_ = 0.0;
+    sceneLoads_.push_back({frame_, name});
+    scene_ = std::make_unique<Scene>(*this, *content_.findScene(name), viewportWidth_, viewportHeight_);
+}
+
+void Engine::setViewport(int width, int height) {
+    viewportWidth_ = width;
+    viewportHeight_ = height;
+    if (scene_) scene_->camera().setViewport(width, height);
+}
+
+void Engine::step(double seconds) {
+    ++frame_;
+    input_.newFrame();
+    platform_.ads.update(seconds);
+    if (platform_.ads.blocking() || !scene_) {
+        frameTime_ = 0.0f;
+        return;
+    }
+    frameTime_ = static_cast<float>(seconds) * timeScale_;
+
+    physicsDebt_ += static_cast<double>(frameTime_);
+    int ticks = 0;
+    // A small tolerance keeps 0.02 s of debt made of float frame times from being one tick short.
+    while (physicsDebt_ >= kFixedStep - 1e-6 && ticks < kMaxTicksPerFrame) {
+        scene_->physicsTick(kFixedStep);
+        physicsDebt_ -= kFixedStep;
+        ++ticks;
+    }
+    if (ticks == kMaxTicksPerFrame && physicsDebt_ > kFixedStep) physicsDebt_ = 0.0;  // drop a stall's debt
+
+    scene_->runStarts();
+    scene_->runUpdates(frame_);
+    scene_->animate(frameTime_);
+    scene_->endOfFrame(frameTime_);
+    if (pendingLoad_) {
+        const std::string name = *pendingLoad_;
+        pendingLoad_.reset();
+        replaceScene(name);
+    }
+}
+
+}  // namespace engine

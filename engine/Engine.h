@@ -1,0 +1,105 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/AdService.h"
+#include "engine/AudioOutput.h"
+#include "engine/Clock.h"
+#include "engine/DeviceServices.h"
+#include "engine/Input.h"
+#include "engine/Random.h"
+#include "engine/SettingsStore.h"
+
+namespace engine {
+
+class BehaviourRegistry;
+class Content;
+class Scene;
+
+/// The services a platform (window or headless) gives the engine. All must outlive the engine.
+struct Platform {
+    SettingsStore& store;
+    DeviceServices& device;
+    AdService& ads;
+    AudioOutput& audio;
+    const Clock& clock;
+};
+
+/// A scene load that took effect at the end of `frame`.
+struct SceneLoad {
+    int frame = 0;
+    std::string scene;
+};
+
+/// Runs the game one frame at a time:
+/// 1. input (touches that began since the last frame, the Back key) and due advert results;
+/// 2. as many fixed physics ticks of 0.02 s as the scaled time owes (none at time scale 0, at most 5 after
+///    a stall); each tick: every behaviour's physics step, one world step, then the contact notices;
+/// 3. the before-the-first-frame step of every object that has not had it;
+/// 4. the frame step of every active object created before this frame, in creation order;
+/// 5. removal of objects destroyed at the end of the frame or whose delay ran out; then a requested scene
+///    load takes effect (the old scene is discarded whole and the time scale returns to 1).
+class Engine {
+public:
+    static constexpr float kFixedStep = 0.02f;
+    static constexpr int kMaxTicksPerFrame = 5;
+
+    Engine(const Content& content, const BehaviourRegistry& registry, Platform platform, std::uint32_t randomSeed);
+    ~Engine();
+
+    /// Replaces the scene at once (start-up and tests). Throws std::invalid_argument for an unknown name.
+    void startScene(const std::string& name);
+    /// Asks for a scene load; it takes effect at the end of the current frame. The last request of a
+    /// frame wins. An unknown name is ignored with a warning.
+    void loadScene(const std::string& name);
+    /// Runs one frame of `seconds` real time.
+    void step(double seconds);
+
+    Scene& scene();
+    bool hasScene() const { return scene_ != nullptr; }
+    /// Frames run so far; the frame being run while step() is inside it.
+    int frame() const { return frame_; }
+    /// Real frame time times the time scale, in seconds.
+    float frameTime() const { return frameTime_; }
+    float timeScale() const { return timeScale_; }
+    void setTimeScale(float scale) { timeScale_ = scale < 0.0f ? 0.0f : scale; }
+
+    Input& input() { return input_; }
+    SettingsStore& store() { return platform_.store; }
+    DeviceServices& device() { return platform_.device; }
+    AdService& ads() { return platform_.ads; }
+    AudioOutput& audio() { return platform_.audio; }
+    Random& random() { return random_; }
+    const Content& content() const { return content_; }
+    const BehaviourRegistry& registry() const { return registry_; }
+    /// Every scene load so far, startScene included (at frame 0 before the first frame).
+    const std::vector<SceneLoad>& sceneLoads() const { return sceneLoads_; }
+    /// The screen size in pixels that cameras map to.
+    void setViewport(int width, int height);
+    int viewportWidth() const { return viewportWidth_; }
+    int viewportHeight() const { return viewportHeight_; }
+
+private:
+    void replaceScene(const std::string& name);
+
+    const Content& content_;
+    const BehaviourRegistry& registry_;
+    Platform platform_;
+    Random random_;
+    Input input_;
+    std::unique_ptr<Scene> scene_;
+    std::optional<std::string> pendingLoad_;
+    std::vector<SceneLoad> sceneLoads_;
+    int frame_ = 0;
+    float frameTime_ = 0.0f;
+    float timeScale_ = 1.0f;
+    double physicsDebt_ = 0.0;
+    int viewportWidth_ = 540;
+    int viewportHeight_ = 960;
+};
+
+}  // namespace engine

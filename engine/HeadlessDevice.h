@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/DeviceServices.h"
+#include "engine/EventLog.h"
+
+namespace engine {
+
+/// Device services without a device: records vibrations and the quit request; platform and network are set.
+class HeadlessDevice final : public DeviceServices {
+public:
+    HeadlessDevice(EventLog& log, bool android, bool network) : log_(log), android_(android), network_(network) {}
+
+    void vibrate() override { log_.vibrations.push_back(log_.frame); }
+    void quit() override {
+        if (log_.quitFrame == 0) log_.quitFrame = log_.frame;
+    }
+    bool quitRequested() const override { return log_.quitFrame != 0; }
+    bool isAndroid() const override { return android_; }
+    bool networkReachable() const override { return network_; }
+    void setNetwork(bool reachable) { network_ = reachable; }
+
+private:
+    EventLog& log_;
+    bool android_;
+    bool network_;
+};
+
+}  // namespace engine

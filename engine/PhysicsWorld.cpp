@@ -1,0 +1,168 @@
+#include "engine/PhysicsWorld.h"
+
+#include <box2d/box2d.h>
+
+#include <cassert>
+#include <cmath>
+#include <numbers>
+
+#include "engine/GameObject.h"
+
+namespace engine {
+
+namespace {
+
+constexpr float kDegreesToRadians = std::numbers::pi_v<float> / 180.0f;
+
+Collider* colliderOf(b2Fixture* fixture) {
+    return reinterpret_cast<Collider*>(fixture->GetUserData().pointer);
+}
+
+GameObject* objectOf(b2Body* body) { return reinterpret_cast<GameObject*>(body->GetUserData().pointer); }
+
+b2BodyType toBox2D(BodyType type) {
+    switch (type) {
+        case BodyType::Static: return b2_staticBody;
+        case BodyType::Kinematic: return b2_kinematicBody;
+        case BodyType::Dynamic: return b2_dynamicBody;
+    }
+    return b2_staticBody;
+}
+
+}  // namespace
+
+class PhysicsWorld::Listener final : public b2ContactListener {
+public:
+    void BeginContact(b2Contact* contact) override {
+        b2Fixture* a = contact->GetFixtureA();
+        b2Fixture* b = contact->GetFixtureB();
+        if (a->IsSensor() || b->IsSensor()) begins.push_back({colliderOf(a), colliderOf(b)});
+    }
+    std::vector<ContactPair> begins;
+};
+
+PhysicsWorld::PhysicsWorld() : world_(std::make_unique<b2World>(b2Vec2(0.0f, -9.81f))), listener_(std::make_unique<Listener>()) {
+    world_->SetContactListener(listener_.get());
+    // Bodies moved by position must keep their contacts fresh; a sleeping body would stop reporting them.
+    world_->SetAllowSleeping(false);
+}
+
+PhysicsWorld::~PhysicsWorld() = default;
+
+void PhysicsWorld::add(GameObject& object) {
+    Collider* collider = object.collider();
+    RigidBody* rigid = object.body();
+    if (collider && collider->uiOnly()) collider = nullptr;
+    if (!collider && !rigid) return;
+
+    b2BodyDef def;
+    def.type = rigid ? toBox2D(rigid->def_.type) : b2_staticBody;
+    def.position.Set(object.position_.x, object.position_.y);
+    def.angle = object.rotation_ * kDegreesToRadians;
+    def.gravityScale = rigid ? rigid->def_.gravityScale : 1.0f;
+    def.fixedRotation = rigid ? rigid->def_.fixedRotation : true;
+    def.bullet = rigid && rigid->def_.bullet;
+    def.enabled = object.active_;
+    def.userData.pointer = reinterpret_cast<uintptr_t>(&object);
+    b2Body* body = world_->CreateBody(&def);
+    object.physicsBody_ = body;
+    if (rigid) rigid->body_ = body;
+    if (collider) {
+        collider->world_ = this;
+        refreshFixture(*collider);
+    }
+}
+
+void PhysicsWorld::remove(GameObject& object) {
+    if (!object.physicsBody_) return;
+    if (Collider* collider = object.collider()) collider->fixture_ = nullptr;
+    if (RigidBody* rigid = object.body()) rigid->body_ = nullptr;
+    world_->DestroyBody(object.physicsBody_);
+    object.physicsBody_ = nullptr;
+}
+
+void PhysicsWorld::setBodyEnabled(GameObject& object, bool enabled) {
+    if (object.physicsBody_) object.physicsBody_->SetEnabled(enabled);
+}
+
+void PhysicsWorld::syncTransform(GameObject& object) {
+    b2Body* body = object.physicsBody_;
+    if (!body) return;
+    body->SetTransform(b2Vec2(object.position_.x, object.position_.y), object.rotation_ * kDegreesToRadians);
+    body->SetAwake(true);
+}
+
+void PhysicsWorld::refreshFixture(Collider& collider) {
+    b2Body* body = collider.owner_->physicsBody_;
+    if (!body) return;
+    if (collider.fixture_) {
+        body->DestroyFixture(collider.fixture_);
+        collider.fixture_ = nullptr;
+    }
+    if (!collider.def_.enabled) return;
+
+    b2PolygonShape box;
+    box.SetAsBox(collider.def_.size.x * 0.5f, collider.def_.size.y * 0.5f,
+                 b2Vec2(collider.def_.offset.x, collider.def_.offset.y), 0.0f);
+    b2FixtureDef fixture;
+    fixture.shape = &box;
+    fixture.isSensor = collider.def_.trigger;
+    RigidBody* rigid = collider.owner_->body();
+    fixture.density = rigid ? rigid->def_.density : 0.0f;
+    fixture.friction = rigid ? rigid->def_.friction : 0.0f;
+    fixture.userData.pointer = reinterpret_cast<uintptr_t>(&collider);
+    collider.fixture_ = body->CreateFixture(&fixture);
+    body->SetAwake(true);
+}
+
+void PhysicsWorld::step(float seconds) {
+    world_->Step(seconds, 8, 3);
+    for (b2Body* body = world_->GetBodyList(); body; body = body->GetNext()) {
+        if (body->GetType() == b2_staticBody || !body->IsEnabled()) continue;
+        GameObject* object = objectOf(body);
+        const b2Vec2 p = body->GetPosition();
+        object->position_.x = p.x;
+        object->position_.y = p.y;
+        if (!body->IsFixedRotation()) object->rotation_ = body->GetAngle() / kDegreesToRadians;
+    }
+}
+
+std::vector<ContactPair> PhysicsWorld::takeTriggerBegins() {
+    std::vector<ContactPair> begins;
+    begins.swap(listener_->begins);
+    return begins;
+}
+
+std::vector<ContactPair> PhysicsWorld::persistingCollisions() const {
+    std::vector<ContactPair> pairs;
+    for (b2Contact* c = world_->GetContactList(); c; c = c->GetNext()) {
+        if (!c->IsTouching() || !c->IsEnabled()) continue;
+        b2Fixture* a = c->GetFixtureA();
+        b2Fixture* b = c->GetFixtureB();
+        if (a->IsSensor() || b->IsSensor()) continue;
+        pairs.push_back({colliderOf(a), colliderOf(b)});
+    }
+    return pairs;
+}
+
+std::vector<Collider*> PhysicsWorld::overlapCircle(Vec2 center, float radius) const {
+    struct Query final : b2QueryCallback {
+        b2CircleShape circle;
+        b2Transform at;
+        std::vector<Collider*> found;
+        bool ReportFixture(b2Fixture* fixture) override {
+            if (b2TestOverlap(&circle, 0, fixture->GetShape(), 0, at, fixture->GetBody()->GetTransform()))
+                found.push_back(colliderOf(fixture));
+            return true;
+        }
+    } query;
+    query.circle.m_radius = radius;
+    query.at.Set(b2Vec2(center.x, center.y), 0.0f);
+    b2AABB box;
+    box.lowerBound.Set(center.x - radius, center.y - radius);
+    box.upperBound.Set(center.x + radius, center.y + radius);
+    world_->QueryAABB(&query, box);
+    return query.found;
+}
+
+}  // namespace engine

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/Vec2.h"
+
+class b2World;
+
+namespace engine {
+
+class Collider;
+class GameObject;
+
+/// Two colliders in contact; a notice goes to both objects.
+struct ContactPair {
+    Collider* a = nullptr;
+    Collider* b = nullptr;
+};
+
+/// The scene's Box2D world (world units are metres, gravity -9.81). Contact callbacks only queue; the scene
+/// delivers the notices after the step, when bodies may be changed freely.
+class PhysicsWorld {
+public:
+    PhysicsWorld();
+    ~PhysicsWorld();
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+    /// Gives the object a body (static when it has a collider but no rigid body) and its fixture.
+    /// Objects with neither, or with an on-screen button collider only, stay out of the world.
+    void add(GameObject& object);
+    /// Frees the object's body; its contacts end without notices.
+    void remove(GameObject& object);
+    /// Takes the body out of the simulation (inactive or destroyed object) or puts it back.
+    void setBodyEnabled(GameObject& object, bool enabled);
+    /// Moves the body to the object's position and rotation and wakes it.
+    void syncTransform(GameObject& object);
+    /// Rebuilds or drops the collider's fixture after a change of its enabled or trigger flag.
+    void refreshFixture(Collider& collider);
+
+    /// One world step of `seconds`; afterwards objects with moving bodies follow them.
+    void step(float seconds);
+    /// Trigger contacts that began during the last step, in the order Box2D found them.
+    std::vector<ContactPair> takeTriggerBegins();
+    /// Every touching pair of enabled solid colliders after the last step.
+    std::vector<ContactPair> persistingCollisions() const;
+    /// Every enabled collider whose shape overlaps the circle (triggers included).
+    std::vector<Collider*> overlapCircle(Vec2 center, float radius) const;
+
+private:
+    class Listener;
+    std::unique_ptr<b2World> world_;
+    std::unique_ptr<Listener> listener_;
+};
+
+}  // namespace engine

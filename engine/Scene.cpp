@@ -1,0 +1,220 @@
+#include "engine/Scene.h"
+
+#include <cassert>
+
+#include "engine/BehaviourRegistry.h"
+#include "engine/Content.h"
+#include "engine/Engine.h"
+#include "engine/FieldApplier.h"
+#include "engine/SceneDef.h"
+
+namespace engine {
+
+namespace {
+
+int nextObjectId = 1;  // ids stay unique across scenes, so stale references never alias a new object
+
+int drawLayer(GameObject& object) { return object.sprite() ? object.sprite()->layer() : INT32_MIN; }
+int drawOrder(GameObject& object) { return object.sprite() ? object.sprite()->order() : INT32_MIN; }
+
+}  // namespace
+
+Scene::Scene(Engine& engine, const SceneDef& def, int viewportWidth, int viewportHeight)
+    : engine_(&engine), name_(def.name), camera_(def.camera, viewportWidth, viewportHeight) {
+    // Create every object first, so that references between scene objects resolve, then wake them in order.
+    std::vector<GameObject*> created;
+    for (const SceneObjectDef& object : def.objects)
+        created.push_back(&create(object.def, object.source, object.def.position, object.def.rotation));
+    for (size_t i = 0; i < created.size(); ++i) applyFields(*created[i], def.objects[i].def);
+    for (GameObject* object : created) awaken(*object);
+}
+
+Scene::~Scene() = default;
+
+GameObject& Scene::create(const ObjectDef& def, const ObjectDef* source, Vec3 position, float rotation) {
+    auto object = std::unique_ptr<GameObject>(new GameObject(*this, nextObjectId++, def, source));
+    object->position_ = position;
+    object->rotation_ = rotation;
+    object->createdFrame_ = engine_->frame();
+    if (def.animator) object->animator_ = std::make_unique<Animator>(engine_->content().findAnimation(def.animator->set));
+    if (object->animator_)
+        for (const auto& [name, value] : def.animator->parameters) object->animator_->setInteger(name, value);
+    for (const BehaviourDef& b : def.behaviours) {
+        auto behaviour = engine_->registry().create(b.className);
+        assert(behaviour && "content validation lets no unknown class through");
+        if (!behaviour) continue;
+        behaviour->owner_ = object.get();
+        behaviour->className_ = b.className;
+        object->behaviours_.push_back(std::move(behaviour));
+    }
+    physics_.add(*object);
+    GameObject& ref = *object;
+    byId_.emplace(ref.id_, &ref);
+    objects_.push_back(std::move(object));
+    return ref;
+}
+
+void Scene::applyFields(GameObject& object, const ObjectDef& def) {
+    auto resolve = [this](const std::string& name) { return ref(findIncludingInactive(name)); };
+    for (size_t i = 0; i < def.behaviours.size() && i < object.behaviours_.size(); ++i) {
+        FieldApplier applier(def.behaviours[i].fields, engine_->content(), resolve);
+        object.behaviours_[i]->fields(applier);
+    }
+}
+
+void Scene::awaken(GameObject& object) {
+    for (auto& b : object.behaviours_) {
+        if (!object.alive_) return;
+        b->onCreate();
+    }
+    if (!object.active_) return;
+    for (auto& b : object.behaviours_) {
+        if (!object.alive_ || !object.active_) return;
+        b->onEnable();
+    }
+}
+
+GameObject* Scene::instantiate(TemplateRef source, Vec2 at) {
+    if (!source) return nullptr;
+    return instantiate(*source.def, Vec3{at.x, at.y, 0.0f}, source.def->rotation);
+}
+
+GameObject* Scene::instantiate(const ObjectDef& source, Vec3 at, float rotation) {
+    GameObject& object = create(source, &source, at, rotation);
+    applyFields(object, source);
+    awaken(object);
+    return &object;
+}
+
+void Scene::destroy(GameObject& object) {
+    if (!object.alive_) return;
+    object.alive_ = false;
+    physics_.setBodyEnabled(object, false);
+}
+
+void Scene::destroyAtEndOfFrame(GameObject& object) { object.removeAtEndOfFrame_ = true; }
+
+void Scene::destroyAfter(GameObject& object, float seconds) {
+    const double at = time_ + static_cast<double>(seconds);
+    if (object.destroyAt_ < 0.0 || at < object.destroyAt_) object.destroyAt_ = at;
+}
+
+GameObject* Scene::find(const std::string& name) const {
+    for (const auto& o : objects_)
+        if (takesPart(*o) && o->name_ == name) return o.get();
+    return nullptr;
+}
+
+GameObject* Scene::findWithTag(const std::string& tag) const {
+    for (const auto& o : objects_)
+        if (takesPart(*o) && o->tag_ == tag) return o.get();
+    return nullptr;
+}
+
+std::vector<GameObject*> Scene::findAllWithTag(const std::string& tag) const {
+    std::vector<GameObject*> found;
+    for (const auto& o : objects_)
+        if (takesPart(*o) && o->tag_ == tag) found.push_back(o.get());
+    return found;
+}
+
+GameObject* Scene::findIncludingInactive(const std::string& name) const {
+    for (const auto& o : objects_)
+        if (o->alive_ && o->name_ == name) return o.get();
+    return nullptr;
+}
+
+GameObject* Scene::get(ObjectRef ref) const {
+    const auto it = byId_.find(ref.id);
+    return it != byId_.end() && it->second->alive_ ? it->second : nullptr;
+}
+
+std::vector<Collider*> Scene::overlapCircle(Vec2 center, float radius) const {
+    std::vector<Collider*> found = physics_.overlapCircle(center, radius);
+    std::erase_if(found, [this](Collider* c) { return !takesPart(c->gameObject()); });
+    return found;
+}
+
+RaycastHit Scene::raycastPoint(Vec2 point) const {
+    GameObject* best = nullptr;
+    for (const auto& o : objects_) {
+        Collider* c = o->collider();
+        if (!takesPart(*o) || !c || !c->enabled() || !c->containsPoint(point)) continue;
+        if (!best || drawLayer(*o) > drawLayer(*best) ||
+            (drawLayer(*o) == drawLayer(*best) && drawOrder(*o) > drawOrder(*best)))
+            best = o.get();
+    }
+    if (!best) return {};
+    return {best->collider(), ref(best)};
+}
+
+void Scene::syncBody(GameObject& object) { physics_.syncTransform(object); }
+
+void Scene::physicsTick(float seconds) {
+    const size_t count = objects_.size();
+    for (size_t i = 0; i < count; ++i) {
+        GameObject& o = *objects_[i];
+        if (!o.started_) continue;
+        for (auto& b : o.behaviours_) {
+            if (!takesPart(o)) break;
+            b->fixedUpdate();
+        }
+    }
+    physics_.step(seconds);
+    for (const ContactPair& pair : physics_.takeTriggerBegins()) deliver(pair, true);
+    for (const ContactPair& pair : physics_.persistingCollisions()) deliver(pair, false);
+}
+
+void Scene::deliver(const ContactPair& pair, bool trigger) {
+    auto notify = [trigger, this](Collider& self, Collider& other) {
+        GameObject& o = self.gameObject();
+        for (auto& b : o.behaviours_) {
+            if (!takesPart(o) || !takesPart(other.gameObject())) return;
+            if (trigger)
+                b->onTriggerEnter(other);
+            else
+                b->onCollisionStay(other);
+        }
+    };
+    notify(*pair.a, *pair.b);
+    notify(*pair.b, *pair.a);
+}
+
+void Scene::runStarts() {
+    // Objects created by a start step get theirs in the same pass.
+    for (size_t i = 0; i < objects_.size(); ++i) {
+        GameObject& o = *objects_[i];
+        if (o.started_ || !takesPart(o)) continue;
+        o.started_ = true;
+        for (size_t k = 0; k < o.behaviours_.size() && takesPart(o); ++k) o.behaviours_[k]->start();
+    }
+}
+
+void Scene::runUpdates(int frame) {
+    const size_t count = objects_.size();
+    for (size_t i = 0; i < count; ++i) {
+        GameObject& o = *objects_[i];
+        if (!o.started_ || o.createdFrame_ >= frame) continue;
+        for (size_t k = 0; k < o.behaviours_.size() && takesPart(o); ++k) o.behaviours_[k]->update();
+    }
+}
+
+void Scene::animate(float seconds) {
+    for (const auto& o : objects_)
+        if (o->animator_ && takesPart(*o)) o->animator_->advance(seconds, o->sprite_.get());
+}
+
+void Scene::endOfFrame(float scaledSeconds) {
+    time_ += static_cast<double>(scaledSeconds);
+    for (const auto& o : objects_) {
+        if (o->removeAtEndOfFrame_ || (o->destroyAt_ >= 0.0 && o->destroyAt_ <= time_)) o->alive_ = false;
+    }
+    std::erase_if(objects_, [this](const std::unique_ptr<GameObject>& o) {
+        if (o->alive_) return false;
+        physics_.remove(*o);
+        byId_.erase(o->id_);
+        return true;
+    });
+}
+
+}  // namespace engine

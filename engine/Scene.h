@@ -1,0 +1,99 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/Camera.h"
+#include "engine/GameObject.h"
+#include "engine/PhysicsWorld.h"
+#include "engine/RaycastHit.h"
+#include "engine/Refs.h"
+
+namespace engine {
+
+class Engine;
+struct SceneDef;
+
+/// The objects of one loaded scene, in creation order, with their physics world. Only the engine makes
+/// and discards scenes; a scene load replaces the whole scene.
+class Scene {
+public:
+    Scene(Engine& engine, const SceneDef& def, int viewportWidth, int viewportHeight);
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    const std::string& name() const { return name_; }
+    Engine& engine() const { return *engine_; }
+    Camera& camera() { return camera_; }
+    const Camera& camera() const { return camera_; }
+
+    /// Copies a template at a point, at depth 0, with the template's own rotation. The copy's on-creation
+    /// (and on-enable) moments run before this returns. An empty template copies nothing (null).
+    GameObject* instantiate(TemplateRef source, Vec2 at);
+    /// Copies a template at a full position and rotation (degrees).
+    GameObject* instantiate(const ObjectDef& source, Vec3 at, float rotation);
+
+    /// Destroys at once: the object takes part in nothing more; memory is freed at the end of the frame.
+    void destroy(GameObject& object);
+    /// Removes the object at the end of the current frame; until then it lives on as usual.
+    void destroyAtEndOfFrame(GameObject& object);
+    /// Removes the object once `seconds` of scaled time have passed (checked at the end of each frame).
+    void destroyAfter(GameObject& object, float seconds);
+
+    /// The earliest created active, living object with this name, or null.
+    GameObject* find(const std::string& name) const;
+    /// The earliest created active, living object with this tag, or null.
+    GameObject* findWithTag(const std::string& tag) const;
+    /// All active, living objects with this tag, in creation order.
+    std::vector<GameObject*> findAllWithTag(const std::string& tag) const;
+    /// Like find, but also sees inactive objects (tools and the headless runner).
+    GameObject* findIncludingInactive(const std::string& name) const;
+    /// The living object a reference names, or null.
+    GameObject* get(ObjectRef ref) const;
+    /// A reference to the object (or an empty one for null).
+    static ObjectRef ref(const GameObject* object) { return ObjectRef{object ? object->id() : 0}; }
+
+    /// Every enabled collider of an active, living object that overlaps the circle (triggers and the
+    /// caller's own collider included; on-screen buttons excluded).
+    std::vector<Collider*> overlapCircle(Vec2 center, float radius) const;
+    /// The enabled collider under the point that is drawn on top (ties: the earliest created), on-screen
+    /// buttons included.
+    RaycastHit raycastPoint(Vec2 point) const;
+
+    /// All objects still held (destroyed ones included until the end of the frame), in creation order.
+    const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+    /// Scaled seconds since the scene started.
+    double time() const { return time_; }
+
+    // Called by the engine, in frame order.
+    void physicsTick(float seconds);
+    void runStarts();
+    void runUpdates(int frame);
+    void animate(float seconds);
+    void endOfFrame(float scaledSeconds);
+
+    /// Lets the object's physics body follow a change of its transform or active flag.
+    void syncBody(GameObject& object);
+    void setBodyEnabled(GameObject& object, bool enabled) { physics_.setBodyEnabled(object, enabled); }
+    PhysicsWorld& physics() { return physics_; }
+
+private:
+    GameObject& create(const ObjectDef& def, const ObjectDef* source, Vec3 position, float rotation);
+    void applyFields(GameObject& object, const ObjectDef& def);
+    static void awaken(GameObject& object);
+    void deliver(const ContactPair& pair, bool trigger);
+    bool takesPart(const GameObject& object) const { return object.alive_ && object.active_; }
+
+    Engine* engine_;
+    std::string name_;
+    Camera camera_;
+    PhysicsWorld physics_;
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::unordered_map<int, GameObject*> byId_;
+    double time_ = 0.0;
+};
+
+}  // namespace engine

@@ -25,26 +25,39 @@ trap 'rm -rf "$work"' EXIT INT TERM
 out="$work/out"
 mkdir "$out"
 
-SOX="sox -R -D -V1"
-FMT="-r 44100 -c 1 -b 16 -e signed-integer"
+# sx <sox arguments...>: sox with the repeatable settings
+sx() { sox -R -D -V1 "$@"; }
+# The clip format, written before each output file name.
+FORMAT="-r 44100 -c 1 -b 16 -e signed-integer"
 
 # tone <file> <seconds> "<synth args>" "<effects>": one voice, 12 dB under full scale
 # so the filters' overshoot and the mixing never clip before the final levelling
 tone() {
   # shellcheck disable=SC2086 # the argument strings are word lists on purpose
-  $SOX -n $FMT "$work/$1.wav" synth "$2" $3 gain -12 $4
+  sx -n $FORMAT "$work/$1.wav" synth "$2" $3 gain -12 $4
 }
 
 # finish <name> <input files...>: join the inputs, level to -3 dBFS, write the clip
 finish() {
   name=$1; shift
-  $SOX "$@" $FMT "$out/$name.wav" gain -n -3
+  # shellcheck disable=SC2086 # FORMAT is a word list
+  sx "$@" $FORMAT "$out/$name.wav" gain -n -3
+}
+
+# mix <file> <sox inputs...> -- <effects...>: sum voices into one working file
+mix() {
+  file=$1; shift
+  inputs=""
+  while [ "$1" != "--" ]; do inputs="$inputs $1"; shift; done
+  shift
+  # shellcheck disable=SC2086 # inputs are generated paths without spaces
+  sx -m $inputs $FORMAT "$work/$file.wav" "$@"
 }
 
 # Jump: a quick rising boing, a bent square softened by a sine underneath.
 tone jump_a 0.2 "square 190:760" "fade q 0.004 0.2 0.09"
 tone jump_b 0.2 "sine 190:760" "fade q 0.004 0.2 0.09"
-$SOX -m "$work/jump_a.wav" -v 2 "$work/jump_b.wav" $FMT "$work/jump.wav" lowpass 3500
+mix jump "$work/jump_a.wav" -v 2 "$work/jump_b.wav" -- lowpass 3500
 finish Jump_character "$work/jump.wav"
 
 # Player shot: short bright pew falling fast from high up.
@@ -63,7 +76,7 @@ finish Coin "$work/coin_1.wav" "$work/coin_2.wav"
 # Enemy death: a noisy pop over a falling tone.
 tone pop_noise 0.3 "brownnoise" "fade q 0.001 0.3 0.27"
 tone pop_tone 0.3 "square 520:70" "fade q 0.002 0.3 0.2"
-$SOX -m "$work/pop_noise.wav" "$work/pop_tone.wav" $FMT "$work/pop.wav" lowpass 3000
+mix pop "$work/pop_noise.wav" "$work/pop_tone.wav" -- lowpass 3000
 finish Death "$work/pop.wav"
 
 # UI click: a tiny soft tick.
@@ -79,7 +92,7 @@ done
 for note in 523.25 659.25 783.99 1046.5; do
   tone "chord_$note" 0.75 "pluck $note" "fade q 0.003 0.75 0.4"
 done
-$SOX -m "$work"/chord_*.wav $FMT "$work/jingle_chord.wav"
+mix jingle_chord "$work"/chord_*.wav --
 finish Ad_jingle "$work/jingle_0.wav" "$work/jingle_1.wav" "$work/jingle_2.wav" \
   "$work/jingle_3.wav" "$work/jingle_4.wav" "$work/jingle_chord.wav"
 

@@ -1,0 +1,339 @@
+#include "engine/FileSettingsStore.h"
+
+#include "engine/Log.h"
+#include "engine/SettingsKey.h"
+
+#include <cassert>
+#include <cerrno>
+#include <charconv>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <fcntl.h>
+#include <optional>
+#include <string_view>
+#include <system_error>
+#include <unistd.h>
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Values = std::map<std::string, int, std::less<>>;
+
+// mkstemp replaces the six X; leftovers are recognised by this prefix and length.
+constexpr std::string_view kTempInfix = ".tmp-";
+constexpr std::string_view kTempPattern = "XXXXXX";
+
+std::string errnoText(int error) { return std::strerror(error); }
+
+fs::path folderOf(const fs::path& path) { return path.has_parent_path() ? path.parent_path() : fs::path("."); }
+
+enum class ReadOutcome { Missing, Read, Failed };
+
+ReadOutcome readWholeFile(const fs::path& path, std::string& text, std::string& error) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT || errno == ENOTDIR) {
+            return ReadOutcome::Missing;
+        }
+        error = "cannot open: " + errnoText(errno);
+        return ReadOutcome::Failed;
+    }
+    char buffer[4096];
+    for (;;) {
+        const ssize_t count = ::read(fd, buffer, sizeof buffer);
+        if (count > 0) {
+            text.append(buffer, static_cast<std::size_t>(count));
+        } else if (count == 0) {
+            break;
+        } else if (errno != EINTR) {
+            error = "cannot read: " + errnoText(errno);
+            ::close(fd);
+            return ReadOutcome::Failed;
+        }
+    }
+    ::close(fd);
+    return ReadOutcome::Read;
+}
+
+std::string_view trimmed(std::string_view text) {
+    constexpr std::string_view kSpace = " \t\r";
+    const std::size_t first = text.find_first_not_of(kSpace);
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    return text.substr(first, text.find_last_not_of(kSpace) - first + 1);
+}
+
+// Returns the problem with the line, or nothing when it is a good `Key=integer` line.
+std::optional<std::string> parseEntry(std::string_view line, std::string& key, int& value) {
+    const std::size_t equals = line.find('=');
+    if (equals == std::string_view::npos) {
+        return "not Key=integer";
+    }
+    const std::string_view keyText = line.substr(0, equals);
+    const std::string_view valueText = line.substr(equals + 1);
+    if (!isValidSettingsKey(keyText)) {
+        return "the key must be letters, digits and '_'";
+    }
+    const auto [end, error] = std::from_chars(valueText.data(), valueText.data() + valueText.size(), value);
+    if (error == std::errc::result_out_of_range) {
+        return "the value is out of integer range";
+    }
+    if (error != std::errc() || end != valueText.data() + valueText.size()) {
+        return "the value is not an integer";
+    }
+    key = keyText;
+    return std::nullopt;
+}
+
+// Fills `values` from the file's text; returns the first problem found, naming its line.
+std::optional<std::string> parseSettings(std::string_view text, Values& values) {
+    int lineNumber = 0;
+    while (!text.empty()) {
+        ++lineNumber;
+        const std::size_t newline = text.find('\n');
+        const std::string_view line = trimmed(text.substr(0, newline));
+        text = newline == std::string_view::npos ? std::string_view() : text.substr(newline + 1);
+        if (line.empty() || line.front() == '#') {
+            continue;
+        }
+        std::string key;
+        int value = 0;
+        if (auto problem = parseEntry(line, key, value)) {
+            return "line " + std::to_string(lineNumber) + ": " + *problem;
+        }
+        if (!values.emplace(std::move(key), value).second) {
+            return "line " + std::to_string(lineNumber) + ": the key appears twice";
+        }
+    }
+    return std::nullopt;
+}
+
+std::string formatSettings(const Values& values) {
+    std::string text;
+    for (const auto& [key, value] : values) {
+        text += key;
+        text += '=';
+        text += std::to_string(value);
+        text += '\n';
+    }
+    return text;
+}
+
+std::string localTimeStamp() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
+    return text;
+}
+
+// Renames without ever replacing `to`; returns 0 or the errno value.
+int renameWithoutReplacing(const fs::path& from, const fs::path& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
+        return 0;
+    }
+    if (errno != EINVAL && errno != ENOSYS) {
+        return errno;
+    }
+    // The file system cannot refuse to replace by itself: check first, accepting the tiny race.
+    std::error_code ignored;
+    if (fs::exists(to, ignored)) {
+        return EEXIST;
+    }
+    return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+}
+
+// Renames `path` to `<path>.corrupt-<stamp>`, adding "-2", "-3", ... when that name is taken.
+std::optional<fs::path> renameAside(const fs::path& path, std::string& error) {
+    const std::string base = path.string() + ".corrupt-" + localTimeStamp();
+    constexpr int kMaxAttempts = 1000;
+    for (int attempt = 1; attempt <= kMaxAttempts; ++attempt) {
+        const fs::path candidate = attempt == 1 ? base : base + "-" + std::to_string(attempt);
+        const int result = renameWithoutReplacing(path, candidate);
+        if (result == 0) {
+            return candidate;
+        }
+        if (result != EEXIST) {
+            error = errnoText(result);
+            return std::nullopt;
+        }
+    }
+    error = "too many kept-aside files";
+    return std::nullopt;
+}
+
+bool isLeftoverTemporary(const std::string& name, const std::string& prefix) {
+    return name.size() == prefix.size() + kTempPattern.size() && name.starts_with(prefix);
+}
+
+// A save killed before its rename leaves its temporary file behind; nothing else reads those.
+void removeLeftoverTemporaries(const fs::path& path) {
+    const std::string prefix = path.filename().string() + std::string(kTempInfix);
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(folderOf(path), error)) {
+        if (entry.is_regular_file(error) && isLeftoverTemporary(entry.path().filename().string(), prefix)) {
+            fs::remove(entry.path(), error);
+        }
+    }
+}
+
+bool writeAll(int fd, std::string_view data) {
+    while (!data.empty()) {
+        const ssize_t count = ::write(fd, data.data(), data.size());
+        if (count < 0 && errno == EINTR) {
+            continue;
+        }
+        if (count <= 0) {
+            return false;
+        }
+        data.remove_prefix(static_cast<std::size_t>(count));
+    }
+    return true;
+}
+
+// Makes the rename itself durable. The file is whole either way, so a failure here is not reported.
+void syncFolder(const fs::path& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+// Writes the temporary file completely and durably; returns the problem, or nothing on success.
+std::optional<std::string> writeDurably(int fd, std::string_view content) {
+    if (!writeAll(fd, content)) {
+        return "cannot write: " + errnoText(errno);
+    }
+    if (::fsync(fd) != 0) {
+        return "cannot flush: " + errnoText(errno);
+    }
+    return std::nullopt;
+}
+
+// Replaces `path` with `content` so that the file on disk is always either the old or the new one.
+std::optional<std::string> replaceFileAtomically(const fs::path& path, const std::string& content) {
+    const fs::path folder = folderOf(path);
+    std::error_code folderError;
+    fs::create_directories(folder, folderError);
+    if (folderError) {
+        return "cannot create folder " + folder.string() + ": " + folderError.message();
+    }
+    std::string temporary = path.string() + std::string(kTempInfix) + std::string(kTempPattern);
+    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+    if (fd < 0) {
+        return "cannot create a file in " + folder.string() + ": " + errnoText(errno);
+    }
+    std::optional<std::string> problem = writeDurably(fd, content);
+    if (::close(fd) != 0 && !problem) {
+        problem = "cannot close: " + errnoText(errno);
+    }
+    if (!problem && ::rename(temporary.c_str(), path.c_str()) != 0) {
+        problem = "cannot rename: " + errnoText(errno);
+    }
+    if (problem) {
+        ::unlink(temporary.c_str());
+        return problem;
+    }
+    syncFolder(folder);
+    return std::nullopt;
+}
+
+}  // namespace
+
+FileSettingsStore::FileSettingsStore(fs::path path) : path_(std::move(path)) {
+    removeLeftoverTemporaries(path_);
+    load();
+}
+
+fs::path FileSettingsStore::defaultPath() {
+    // Relative values of XDG_DATA_HOME are to be ignored, like an unset one.
+    const char* dataHome = std::getenv("XDG_DATA_HOME");
+    if (dataHome != nullptr && dataHome[0] == '/') {
+        return fs::path(dataHome) / "hopshot" / "settings.txt";
+    }
+    const char* home = std::getenv("HOME");
+    if (home != nullptr && home[0] != '\0') {
+        return fs::path(home) / ".local" / "share" / "hopshot" / "settings.txt";
+    }
+    return fs::path(".") / "hopshot-settings.txt";
+}
+
+bool FileSettingsStore::has(const std::string& key) const { return values_.contains(key); }
+
+int FileSettingsStore::get(const std::string& key) const {
+    const auto found = values_.find(key);
+    return found == values_.end() ? 0 : found->second;
+}
+
+void FileSettingsStore::set(const std::string& key, int value) {
+    assert(isValidSettingsKey(key) && "settings keys are letters, digits and '_'");
+    if (!isValidSettingsKey(key)) {
+        return;
+    }
+    const auto [entry, isNew] = values_.try_emplace(key, value);
+    if (!isNew) {
+        if (entry->second == value) {
+            return;
+        }
+        entry->second = value;
+    }
+    if (saving_) {
+        save();
+    }
+}
+
+std::vector<std::pair<std::string, int>> FileSettingsStore::entries() const {
+    return {values_.begin(), values_.end()};
+}
+
+void FileSettingsStore::load() {
+    std::string text;
+    std::string problem;
+    switch (readWholeFile(path_, text, problem)) {
+    case ReadOutcome::Missing:
+        return;
+    case ReadOutcome::Failed:
+        keepCorruptFileAside(problem);
+        return;
+    case ReadOutcome::Read:
+        break;
+    }
+    Values values;
+    if (const auto parseProblem = parseSettings(text, values)) {
+        keepCorruptFileAside(*parseProblem);
+        return;
+    }
+    values_ = std::move(values);
+}
+
+void FileSettingsStore::keepCorruptFileAside(const std::string& problem) {
+    const std::string start = "settings file " + path_.string() + " is unusable (" + problem + "); ";
+    std::string renameProblem;
+    if (const auto aside = renameAside(path_, renameProblem)) {
+        logWarning(start + "kept it as " + aside->string() + " and started from empty settings");
+        return;
+    }
+    saving_ = false;
+    logWarning(start + "could not keep it aside (" + renameProblem +
+               "), so it is left in place and nothing will be saved this run");
+}
+
+void FileSettingsStore::save() {
+    const auto problem = replaceFileAtomically(path_, formatSettings(values_));
+    if (!problem || warnedSaveFailure_) {
+        return;
+    }
+    warnedSaveFailure_ = true;
+    logWarning("cannot save settings to " + path_.string() + " (" + *problem +
+               "); play goes on with the settings kept in memory");
+}
+
+}  // namespace engine

@@ -1,0 +1,576 @@
+#include "engine/FileSettingsStore.h"
+#include "engine/MemorySettingsStore.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <climits>
+#include <csignal>
+#include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <optional>
+#include <random>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <utility>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using Entries = std::vector<std::pair<std::string, int>>;
+
+// A fresh folder per test, removed afterwards even when a test made it read-only.
+class TempDir {
+public:
+    TempDir() {
+        static std::atomic<int> counter{0};
+        std::random_device random;
+        for (;;) {
+            path_ = fs::temp_directory_path() / ("hopshot-store-" + std::to_string(::getpid()) + "-" +
+                                                 std::to_string(counter++) + "-" + std::to_string(random()));
+            if (fs::create_directory(path_)) {
+                return;
+            }
+        }
+    }
+    ~TempDir() {
+        std::error_code ignored;
+        fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, ignored);
+        fs::remove_all(path_, ignored);
+    }
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+
+    const fs::path& path() const { return path_; }
+
+private:
+    fs::path path_;
+};
+
+std::string readText(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void writeText(const fs::path& path, const std::string& text) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << text;
+}
+
+int countWarnings(const std::string& log) {
+    int count = 0;
+    for (std::size_t at = log.find("hopshot: warning:"); at != std::string::npos;
+         at = log.find("hopshot: warning:", at + 1)) {
+        ++count;
+    }
+    return count;
+}
+
+std::vector<std::string> fileNamesIn(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// Opens a store while capturing what it logs.
+std::pair<std::unique_ptr<engine::FileSettingsStore>, std::string> openLogged(const fs::path& file) {
+    testing::internal::CaptureStderr();
+    auto store = std::make_unique<engine::FileSettingsStore>(file);
+    return {std::move(store), testing::internal::GetCapturedStderr()};
+}
+
+// --- The contract both stores share --------------------------------------------------------------
+
+template <typename Store>
+struct StoreMaker;
+
+template <>
+struct StoreMaker<engine::MemorySettingsStore> {
+    std::unique_ptr<engine::SettingsStore> make() { return std::make_unique<engine::MemorySettingsStore>(); }
+};
+
+template <>
+struct StoreMaker<engine::FileSettingsStore> {
+    TempDir dir;
+    std::unique_ptr<engine::SettingsStore> make() {
+        return std::make_unique<engine::FileSettingsStore>(dir.path() / "settings.txt");
+    }
+};
+
+template <typename Store>
+class SettingsStoreContract : public testing::Test {
+protected:
+    StoreMaker<Store> maker;
+    std::unique_ptr<engine::SettingsStore> store = maker.make();
+};
+
+using StoreTypes = testing::Types<engine::MemorySettingsStore, engine::FileSettingsStore>;
+TYPED_TEST_SUITE(SettingsStoreContract, StoreTypes);
+
+TYPED_TEST(SettingsStoreContract, MissingKeyReadsZeroAndIsNotCreatedByReading) {
+    EXPECT_FALSE(this->store->has("Schet"));
+    EXPECT_EQ(this->store->get("Schet"), 0);
+    EXPECT_FALSE(this->store->has("Schet"));
+    EXPECT_TRUE(this->store->entries().empty());
+}
+
+TYPED_TEST(SettingsStoreContract, SetOverwritesAndEntriesAreSortedByKey) {
+    auto& store = *this->store;
+    store.set("Zahod", 3);
+    store.set("MaxLevel", INT_MAX);
+    store.set("Schet_Live", -1);
+    store.set("Schet", INT_MIN);
+    store.set("Zahod", 0);
+
+    EXPECT_TRUE(store.has("Zahod"));
+    EXPECT_EQ(store.get("Zahod"), 0);
+    EXPECT_EQ(store.get("Schet_Live"), -1);
+    EXPECT_EQ(store.entries(),
+              (Entries{{"MaxLevel", INT_MAX}, {"Schet", INT_MIN}, {"Schet_Live", -1}, {"Zahod", 0}}));
+}
+
+TYPED_TEST(SettingsStoreContract, BadKeysAreRefused) {
+    for (const std::string key : {"", "Sch et", "a=b", "Schet\n", "#Schet", "Schet-Live", "\xd0\x9a"}) {
+        SCOPED_TRACE(testing::PrintToString(key));
+        EXPECT_DEBUG_DEATH(this->store->set(key, 1), "settings keys");
+        EXPECT_FALSE(this->store->has(key));
+    }
+    EXPECT_TRUE(this->store->entries().empty());
+}
+
+// --- The file-backed store ----------------------------------------------------------------------
+
+class SettingsStoreFile : public testing::Test {
+protected:
+    TempDir dir;
+    fs::path file = dir.path() / "settings.txt";
+};
+
+TEST_F(SettingsStoreFile, ValuesSurviveReopeningAndTheFileIsSortedKeyEqualsValueLines) {
+    {
+        engine::FileSettingsStore store(file);
+        store.set("Vibro", 1);
+        store.set("MaxLevel", 40);
+        store.set("Schet_Live", -3);
+        store.set("Schet", 2147483647);
+        store.set("Smerti_schet", -2147483648);
+    }
+    EXPECT_EQ(readText(file), "MaxLevel=40\nSchet=2147483647\nSchet_Live=-3\nSmerti_schet=-2147483648\nVibro=1\n");
+
+    auto [reopened, log] = openLogged(file);
+    EXPECT_EQ(log, "");
+    EXPECT_EQ(reopened->entries(), (Entries{{"MaxLevel", 40},
+                                            {"Schet", 2147483647},
+                                            {"Schet_Live", -3},
+                                            {"Smerti_schet", -2147483648},
+                                            {"Vibro", 1}}));
+}
+
+TEST_F(SettingsStoreFile, CommentsBlankLinesAndCarriageReturnsAreIgnored) {
+    writeText(file, "# saved by hand\n\nZahod=8\n   \n\t# indented comment\nMaxLevel=4\r\n  Schet=-2  \nSong=0");
+    auto [store, log] = openLogged(file);
+    EXPECT_EQ(log, "");
+    EXPECT_EQ(store->entries(), (Entries{{"MaxLevel", 4}, {"Schet", -2}, {"Song", 0}, {"Zahod", 8}}));
+    EXPECT_EQ(fileNamesIn(dir.path()), std::vector<std::string>{"settings.txt"});
+}
+
+TEST_F(SettingsStoreFile, FileIsRewrittenOnlyWhenAValueChangesOrAKeyIsNew) {
+    engine::FileSettingsStore store(file);
+    store.set("Schet", 5);
+    struct stat before{};
+    ASSERT_EQ(::stat(file.c_str(), &before), 0);
+
+    store.set("Schet", 5);
+    struct stat same{};
+    ASSERT_EQ(::stat(file.c_str(), &same), 0);
+    EXPECT_EQ(same.st_ino, before.st_ino) << "an unchanged value must not rewrite the file";
+
+    store.set("Zahod", 0);
+    EXPECT_EQ(readText(file), "Schet=5\nZahod=0\n") << "a new key holding 0 is still written";
+    store.set("Schet", 6);
+    EXPECT_EQ(readText(file), "Schet=6\nZahod=0\n");
+}
+
+TEST_F(SettingsStoreFile, MissingFoldersAreCreatedOnFirstSave) {
+    const fs::path nested = dir.path() / "data" / "hopshot" / "settings.txt";
+    engine::FileSettingsStore store(nested);
+    EXPECT_FALSE(fs::exists(nested.parent_path())) << "opening alone must not create anything";
+    store.set("MaxLevel", 2);
+    EXPECT_EQ(readText(nested), "MaxLevel=2\n");
+}
+
+TEST_F(SettingsStoreFile, TemporariesLeftByAnInterruptedSaveAreRemovedOnOpen) {
+    writeText(file, "Schet=1\n");
+    writeText(dir.path() / "settings.txt.tmp-a1B2c3", "Schet=");
+    writeText(dir.path() / "other.txt.tmp-a1B2c3", "kept");
+    writeText(dir.path() / "settings.txt.tmp-notmine", "kept");
+    engine::FileSettingsStore store(file);
+    EXPECT_EQ(store.get("Schet"), 1);
+    EXPECT_EQ(fileNamesIn(dir.path()),
+              (std::vector<std::string>{"other.txt.tmp-a1B2c3", "settings.txt", "settings.txt.tmp-notmine"}));
+}
+
+struct CorruptCase {
+    const char* name;
+    std::string content;
+};
+
+void PrintTo(const CorruptCase& corrupt, std::ostream* out) { *out << corrupt.name; }
+
+class SettingsStoreCorruptFile : public SettingsStoreFile, public testing::WithParamInterface<CorruptCase> {};
+
+bool allDigits(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// `settings.txt.corrupt-YYYYmmdd-HHMMSS`
+bool isAsideName(std::string_view name) {
+    constexpr std::string_view prefix = "settings.txt.corrupt-";
+    if (!name.starts_with(prefix)) {
+        return false;
+    }
+    const std::string_view stamp = name.substr(prefix.size());
+    return stamp.size() == 15 && allDigits(stamp.substr(0, 8)) && stamp[8] == '-' && allDigits(stamp.substr(9));
+}
+
+TEST_P(SettingsStoreCorruptFile, IsKeptAsideWithOneWarningAndPlayStartsEmpty) {
+    const std::string content = GetParam().content;
+    writeText(file, content);
+
+    auto [store, log] = openLogged(file);
+    EXPECT_EQ(countWarnings(log), 1) << log;
+    EXPECT_NE(log.find(file.string()), std::string::npos) << log;
+    EXPECT_TRUE(store->entries().empty());
+    EXPECT_FALSE(fs::exists(file));
+    const std::vector<std::string> names = fileNamesIn(dir.path());
+    ASSERT_EQ(names.size(), 1u);
+    EXPECT_TRUE(isAsideName(names[0])) << names[0];
+    const fs::path aside = dir.path() / names[0];
+    EXPECT_EQ(readText(aside), content);
+
+    store->set("Schet", 9);
+    EXPECT_EQ(readText(file), "Schet=9\n");
+    EXPECT_EQ(readText(aside), content);
+    auto [reopened, reopenLog] = openLogged(file);
+    EXPECT_EQ(reopenLog, "");
+    EXPECT_EQ(reopened->entries(), (Entries{{"Schet", 9}}));
+}
+
+// No prefix, so that every case is named after the suite.
+INSTANTIATE_TEST_SUITE_P(
+    , SettingsStoreCorruptFile,
+    testing::Values(CorruptCase{"NoEquals", "Schet\n"},
+                    CorruptCase{"Prose", "hello world\n"},
+                    CorruptCase{"EmptyValue", "Schet=\n"},
+                    CorruptCase{"WordValue", "Schet=abc\n"},
+                    CorruptCase{"TrailingJunk", "Schet=5x\n"},
+                    CorruptCase{"Fraction", "Schet=1.5\n"},
+                    CorruptCase{"PlusSign", "Schet=+5\n"},
+                    CorruptCase{"SpaceAroundEquals", "Schet = 5\n"},
+                    CorruptCase{"TwoEquals", "Schet=1=2\n"},
+                    CorruptCase{"AboveIntRange", "Schet=2147483648\n"},
+                    CorruptCase{"BelowIntRange", "Schet=-2147483649\n"},
+                    CorruptCase{"HugeValue", "Schet=99999999999999999999\n"},
+                    CorruptCase{"EmptyKey", "=5\n"},
+                    CorruptCase{"SpaceInKey", "Sch et=5\n"},
+                    CorruptCase{"DashInKey", "Schet-Live=5\n"},
+                    CorruptCase{"NonAsciiKey", "Sch\xc3\xa9t=1\n"},
+                    CorruptCase{"DuplicateKey", "Schet=1\nSchet=2\n"},
+                    CorruptCase{"BadLineAfterGoodOnes", "MaxLevel=3\nSchet=7\n???\n"},
+                    CorruptCase{"CutAfterEquals", "MaxLevel=3\nSchet="},
+                    CorruptCase{"Binary", std::string("Sc\0het=\x01\xff\n", 10)}),
+    [](const testing::TestParamInfo<CorruptCase>& info) { return std::string(info.param.name); });
+
+TEST_F(SettingsStoreFile, ASecondCorruptFileDoesNotReplaceTheFirstKeptAside) {
+    writeText(file, "first=bad=\n");
+    openLogged(file);
+    writeText(file, "second bad\n");
+    openLogged(file);
+
+    std::vector<std::string> contents;
+    for (const std::string& name : fileNamesIn(dir.path())) {
+        EXPECT_TRUE(name.starts_with("settings.txt.corrupt-")) << name;
+        contents.push_back(readText(dir.path() / name));
+    }
+    std::sort(contents.begin(), contents.end());
+    EXPECT_EQ(contents, (std::vector<std::string>{"first=bad=\n", "second bad\n"}));
+}
+
+TEST_F(SettingsStoreFile, AnUnreadablePathIsKeptAsideToo) {
+    fs::create_directory(file);
+    writeText(file / "inside", "player data");
+
+    auto [store, log] = openLogged(file);
+    EXPECT_EQ(countWarnings(log), 1) << log;
+    EXPECT_TRUE(store->entries().empty());
+    const std::vector<std::string> names = fileNamesIn(dir.path());
+    ASSERT_EQ(names.size(), 1u);
+    EXPECT_TRUE(isAsideName(names[0])) << names[0];
+    EXPECT_EQ(readText(dir.path() / names[0] / "inside"), "player data");
+
+    store->set("Song", 0);
+    EXPECT_EQ(readText(file), "Song=0\n");
+}
+
+// Root ignores directory permissions; then a folder that cannot exist (its parent is a regular
+// file) stands in for the unwritable one.
+bool chmodStopsWrites(const fs::path& folder) {
+    const fs::path probe = folder / "probe";
+    const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+    if (fd < 0) {
+        return true;
+    }
+    ::close(fd);
+    ::unlink(probe.c_str());
+    return false;
+}
+
+TEST_F(SettingsStoreFile, UnwritableFolderKeepsPlayInMemoryWithOneWarningAndLeavesTheFileAlone) {
+    const std::string oldContent = "MaxLevel=3\nSchet=7\n";
+    writeText(file, oldContent);
+    fs::path target = file;
+    fs::permissions(dir.path(), fs::perms::owner_read | fs::perms::owner_exec);
+    if (!chmodStopsWrites(dir.path())) {
+        fs::permissions(dir.path(), fs::perms::owner_all);
+        writeText(dir.path() / "blocker", "a regular file");
+        target = dir.path() / "blocker" / "settings.txt";
+    }
+
+    auto [store, openLog] = openLogged(target);
+    EXPECT_EQ(openLog, "");
+    testing::internal::CaptureStderr();
+    store->set("Schet", 8);
+    store->set("Zahod", 1);
+    store->set("Schet", 9);
+    const std::string log = testing::internal::GetCapturedStderr();
+
+    EXPECT_EQ(countWarnings(log), 1) << log;
+    EXPECT_NE(log.find(target.string()), std::string::npos) << log;
+    EXPECT_EQ(store->get("Schet"), 9);
+    EXPECT_EQ(store->get("Zahod"), 1);
+    fs::permissions(dir.path(), fs::perms::owner_all);
+    EXPECT_EQ(readText(file), oldContent);
+    if (target != file) {
+        EXPECT_EQ(readText(dir.path() / "blocker"), "a regular file");
+    }
+    const std::vector<std::string> expectedNames =
+        target == file ? std::vector<std::string>{"settings.txt"} : std::vector<std::string>{"blocker", "settings.txt"};
+    EXPECT_EQ(fileNamesIn(dir.path()), expectedNames);
+}
+
+struct ChildResult {
+    int exitCode = -1;
+    std::string log;
+};
+
+// Runs `body` in a child process whose standard error is collected; its return value is the exit code.
+template <typename Body>
+ChildResult runInChild(Body body) {
+    int pipeEnds[2];
+    if (::pipe(pipeEnds) != 0) {
+        return {};
+    }
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::dup2(pipeEnds[1], STDERR_FILENO);
+        ::close(pipeEnds[0]);
+        ::close(pipeEnds[1]);
+        ::_exit(body());
+    }
+    ::close(pipeEnds[1]);
+    ChildResult result;
+    char buffer[1024];
+    for (ssize_t count; (count = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0;) {
+        result.log.append(buffer, static_cast<std::size_t>(count));
+    }
+    ::close(pipeEnds[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return result;
+}
+
+TEST_F(SettingsStoreFile, AFailedWriteLeavesTheLastGoodFileWhole) {
+    const std::string oldContent = "MaxLevel=3\nSchet=7\n";
+    writeText(file, oldContent);
+
+    // A file-size limit makes writing the temporary file fail part way, as a full disk would.
+    const ChildResult result = runInChild([this] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{48, 48};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        engine::FileSettingsStore store(file);
+        store.set("A_key_long_enough_to_pass_the_size_limit", 1);
+        store.set("Another_key_long_enough_to_pass_the_limit", 2);
+        const bool keptInMemory = store.get("A_key_long_enough_to_pass_the_size_limit") == 1 &&
+                                  store.get("Another_key_long_enough_to_pass_the_limit") == 2 &&
+                                  store.get("Schet") == 7;
+        return keptInMemory ? 0 : 1;
+    });
+
+    EXPECT_EQ(result.exitCode, 0) << "values set after the failure must stay readable";
+    EXPECT_EQ(countWarnings(result.log), 1) << result.log;
+    EXPECT_NE(result.log.find("cannot write"), std::string::npos) << result.log;
+    EXPECT_EQ(readText(file), oldContent);
+    EXPECT_EQ(fileNamesIn(dir.path()), std::vector<std::string>{"settings.txt"}) << "no temporary left behind";
+}
+
+bool isKeyCharacter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+}
+
+// Parses the file as strictly as it is written: sorted, unique `Key=integer` lines, nothing else.
+std::optional<std::map<std::string, long long>> parseWrittenFile(std::string_view text) {
+    std::map<std::string, long long> values;
+    std::string previousKey;
+    while (!text.empty()) {
+        const std::size_t newline = text.find('\n');
+        if (newline == std::string_view::npos) {
+            return std::nullopt;
+        }
+        const std::string_view line = text.substr(0, newline);
+        text.remove_prefix(newline + 1);
+        const std::size_t equals = line.find('=');
+        if (equals == std::string_view::npos || equals == 0) {
+            return std::nullopt;
+        }
+        const std::string key(line.substr(0, equals));
+        std::string_view number = line.substr(equals + 1);
+        if (number.starts_with('-')) {
+            number.remove_prefix(1);
+        }
+        if (!std::all_of(key.begin(), key.end(), isKeyCharacter) || number.empty() || !allDigits(number) ||
+            key <= previousKey) {
+            return std::nullopt;
+        }
+        values[key] = std::stoll(std::string(line.substr(equals + 1)));
+        previousKey = key;
+    }
+    return values;
+}
+
+[[noreturn]] void writeUntilKilled(const fs::path& file) {
+    ::alarm(30);  // never outlive a parent that failed to kill us
+    engine::FileSettingsStore store(file);
+    store.set("B", store.get("A"));  // finish a pair that the previous writer was killed in
+    for (int n = store.get("A");;) {
+        ++n;
+        store.set("A", n);
+        store.set("B", n);
+    }
+}
+
+TEST_F(SettingsStoreFile, AWriterKilledAtAnyMomentLeavesTheOldOrTheNewFile) {
+    {
+        engine::FileSettingsStore store(file);
+        store.set("Keep", 7);
+    }
+    const unsigned seed = std::random_device{}();
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<int> delayMicroseconds(0, 15000);
+
+    long long lastA = 0;
+    int roundsWithProgress = 0;
+    constexpr int kRounds = 50;
+    for (int round = 0; round < kRounds; ++round) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            writeUntilKilled(file);
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(delayMicroseconds(random)));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the writer stopped by itself";
+
+        const std::string text = readText(file);
+        const auto values = parseWrittenFile(text);
+        ASSERT_TRUE(values.has_value()) << "round " << round << ": torn file:\n" << text;
+        ASSERT_TRUE(values->contains("Keep") && values->at("Keep") == 7) << "round " << round << ": lost a key\n"
+                                                                         << text;
+        const long long a = values->contains("A") ? values->at("A") : 0;
+        const long long b = values->contains("B") ? values->at("B") : 0;
+        ASSERT_TRUE(b == a || b == a - 1) << "round " << round << ": mixed state\n" << text;
+        ASSERT_GE(a, lastA) << "a saved value went back";
+        roundsWithProgress += a > lastA ? 1 : 0;
+        lastA = a;
+    }
+    EXPECT_GE(roundsWithProgress, kRounds / 2) << "the writer was too rarely killed while saving";
+
+    auto [store, log] = openLogged(file);
+    EXPECT_EQ(log, "");
+    EXPECT_EQ(store->get("A"), lastA);
+    EXPECT_EQ(fileNamesIn(dir.path()), std::vector<std::string>{"settings.txt"});
+}
+
+// --- Where the file lives -----------------------------------------------------------------------
+
+class SettingsStoreDefaultPath : public testing::Test {
+protected:
+    void SetUp() override {
+        for (const char* name : {"XDG_DATA_HOME", "HOME"}) {
+            const char* value = std::getenv(name);
+            saved_.emplace_back(name, value ? std::optional<std::string>(value) : std::nullopt);
+        }
+    }
+    void TearDown() override {
+        for (const auto& [name, value] : saved_) {
+            setVariable(name, value);
+        }
+    }
+    static void setVariable(const std::string& name, const std::optional<std::string>& value) {
+        if (value) {
+            ::setenv(name.c_str(), value->c_str(), 1);
+        } else {
+            ::unsetenv(name.c_str());
+        }
+    }
+
+private:
+    std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+};
+
+TEST_F(SettingsStoreDefaultPath, FollowsTheDataHomeThenHome) {
+    struct Case {
+        std::optional<std::string> dataHome;
+        std::optional<std::string> home;
+        fs::path expected;
+    };
+    const std::vector<Case> cases = {
+        {"/xdg/data", "/home/ann", "/xdg/data/hopshot/settings.txt"},
+        {std::nullopt, "/home/ann", "/home/ann/.local/share/hopshot/settings.txt"},
+        {"", "/home/ann", "/home/ann/.local/share/hopshot/settings.txt"},
+        {"relative/data", "/home/ann", "/home/ann/.local/share/hopshot/settings.txt"},
+        {"/xdg/data", std::nullopt, "/xdg/data/hopshot/settings.txt"},
+        {std::nullopt, std::nullopt, "./hopshot-settings.txt"},
+        {std::nullopt, "", "./hopshot-settings.txt"},
+    };
+    for (const Case& c : cases) {
+        setVariable("XDG_DATA_HOME", c.dataHome);
+        setVariable("HOME", c.home);
+        EXPECT_EQ(engine::FileSettingsStore::defaultPath(), c.expected)
+            << "XDG_DATA_HOME=" << c.dataHome.value_or("(unset)") << " HOME=" << c.home.value_or("(unset)");
+    }
+}
+
+}  // namespace

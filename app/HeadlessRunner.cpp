@@ -1,0 +1,99 @@
+#include "app/HeadlessRunner.h"
+
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+
+#include "app/InputScript.h"
+#include "engine/Content.h"
+#include "engine/HeadlessSession.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
+
+namespace app {
+
+namespace {
+
+engine::HeadlessConfig configFrom(const Options& o) {
+    engine::HeadlessConfig config;
+    config.dt = o.dt;
+    config.clockMs = o.clockMs;
+    config.android = o.android;
+    config.network = o.network.value_or(true);
+    using Availability = engine::ScriptedAdService::Availability;
+    config.ads = o.ads == AdAvailability::Ready ? Availability::Ready
+                 : o.ads == AdAvailability::NotReady ? Availability::NotReady
+                                                     : Availability::Unsupported;
+    config.adResult = o.adResult == AdResult::Finished  ? engine::ShowResult::Finished
+                      : o.adResult == AdResult::Skipped ? engine::ShowResult::Skipped
+                                                        : engine::ShowResult::Failed;
+    return config;
+}
+
+bool writeDump(const std::string& target, const nlohmann::json& dump) {
+    if (target == "-") {
+        std::cout << dump.dump(2) << '\n';
+        return true;
+    }
+    std::ofstream out(target);
+    out << dump.dump(2) << '\n';
+    return static_cast<bool>(out);
+}
+
+}  // namespace
+
+int runHeadless(const Options& options, const engine::Content& content, const engine::BehaviourRegistry& registry,
+                engine::SettingsStore& store) {
+    if (!options.frames) {
+        std::fprintf(stderr, "hopshot: --headless needs --frames N\n");
+        return 2;
+    }
+    std::vector<InputLine> script;
+    if (options.input) {
+        try {
+            script = readInputScript(*options.input);
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "hopshot: %s\n", e.what());
+            return 2;
+        }
+    }
+    const std::string first = options.scene.value_or(content.findScene("Main") ? "Main" : "Load_0");
+    if (!content.findScene(first)) {
+        std::fprintf(stderr, "hopshot: unknown scene \"%s\"\n", first.c_str());
+        return 2;
+    }
+
+    engine::HeadlessSession session(content, registry, store, configFrom(options));
+    session.start(first);
+    size_t traced = 0;
+    auto trace = [&] {
+        const auto& loads = session.engine().sceneLoads();
+        for (; traced < loads.size(); ++traced)
+            if (options.trace) std::fprintf(stderr, "frame %d: scene \"%s\"\n", loads[traced].frame, loads[traced].scene.c_str());
+    };
+    trace();
+    size_t next = 0;
+    for (int frame = 1; frame <= *options.frames && !session.device().quitRequested(); ++frame) {
+        for (; next < script.size() && script[next].frame == frame; ++next) {
+            const InputLine& line = script[next];
+            switch (line.kind) {
+                case InputLine::Kind::Tap:
+                    if (!session.tap(line.objectName))
+                        engine::logWarning("frame " + std::to_string(frame) + ": no object \"" + line.objectName +
+                                           "\" to tap in scene \"" + session.scene().name() + "\"");
+                    break;
+                case InputLine::Kind::Touch: session.touch(line.world); break;
+                case InputLine::Kind::Back: session.back(); break;
+            }
+        }
+        session.runFrame();
+        trace();
+    }
+    if (options.dump && !writeDump(*options.dump, session.dump())) {
+        std::fprintf(stderr, "hopshot: cannot write the dump to %s\n", options.dump->c_str());
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace app

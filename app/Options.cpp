@@ -1,0 +1,119 @@
+#include "app/Options.h"
+
+#include <charconv>
+#include <cstdlib>
+
+namespace app {
+
+namespace {
+
+template <class T>
+T parseNumber(const std::string& flag, const std::string& text) {
+    T value{};
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (ec != std::errc() || ptr != end) throw UsageError(flag + ": not a number: \"" + text + "\"");
+    return value;
+}
+
+double parseSeconds(const std::string& flag, const std::string& text) {
+    char* end = nullptr;
+    const double value = std::strtod(text.c_str(), &end);
+    if (text.empty() || *end != '\0' || !(value > 0.0) || value > 1.0)
+        throw UsageError(flag + ": expected seconds above 0 and at most 1, got \"" + text + "\"");
+    return value;
+}
+
+std::filesystem::path defaultContentFolder() {
+    if (const char* dir = std::getenv("HOPSHOT_CONTENT")) return dir;
+    return HOPSHOT_CONTENT_DIR;
+}
+
+}  // namespace
+
+Options parseOptions(const std::vector<std::string>& args) {
+    Options o;
+    o.content = defaultContentFolder();
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& flag = args[i];
+        auto value = [&]() -> const std::string& {
+            if (i + 1 >= args.size()) throw UsageError(flag + " needs a value");
+            return args[++i];
+        };
+        if (flag == "--help" || flag == "-h") o.help = true;
+        else if (flag == "--version") o.version = true;
+        else if (flag == "--headless") o.headless = true;
+        else if (flag == "--scene") o.scene = value();
+        else if (flag == "--frames") {
+            o.frames = parseNumber<int>(flag, value());
+            if (*o.frames < 0) throw UsageError("--frames must be 0 or more");
+        } else if (flag == "--dt") o.dt = parseSeconds(flag, value());
+        else if (flag == "--store") o.store = value();
+        else if (flag == "--fresh-store") o.freshStore = true;
+        else if (flag == "--set") {
+            const std::string& kv = value();
+            const size_t eq = kv.find('=');
+            if (eq == std::string::npos || eq == 0) throw UsageError("--set expects KEY=VALUE, got \"" + kv + "\"");
+            o.sets.emplace_back(kv.substr(0, eq), parseNumber<int>("--set " + kv.substr(0, eq), kv.substr(eq + 1)));
+        } else if (flag == "--input") o.input = value();
+        else if (flag == "--clock-ms") o.clockMs = parseNumber<std::int64_t>(flag, value());
+        else if (flag == "--android") o.android = true;
+        else if (flag == "--network") {
+            const std::string& v = value();
+            if (v != "on" && v != "off") throw UsageError("--network expects on or off");
+            o.network = v == "on";
+        } else if (flag == "--ads") {
+            const std::string& v = value();
+            if (v == "ready") o.ads = AdAvailability::Ready;
+            else if (v == "not-ready") o.ads = AdAvailability::NotReady;
+            else if (v == "unsupported") o.ads = AdAvailability::Unsupported;
+            else throw UsageError("--ads expects ready, not-ready or unsupported");
+        } else if (flag == "--ad-result") {
+            const std::string& v = value();
+            if (v == "finished") o.adResult = AdResult::Finished;
+            else if (v == "skipped") o.adResult = AdResult::Skipped;
+            else if (v == "failed") o.adResult = AdResult::Failed;
+            else throw UsageError("--ad-result expects finished, skipped or failed");
+        } else if (flag == "--dump") o.dump = value();
+        else if (flag == "--trace") o.trace = true;
+        else if (flag == "--screenshot") o.screenshot = value();
+        else if (flag == "--no-vsync") o.vsync = false;
+        else if (flag == "--no-shake") o.shake = false;
+        else if (flag == "--fps") o.showFps = true;
+        else if (flag == "--content") o.content = value();
+        else throw UsageError("unknown option \"" + flag + "\"");
+    }
+    if (o.store && o.freshStore) throw UsageError("--store and --fresh-store exclude each other");
+    if (o.headless && o.screenshot) throw UsageError("--screenshot draws a window frame; leave out --headless");
+    if (o.screenshot && !o.frames) throw UsageError("--screenshot needs --frames N");
+    return o;
+}
+
+std::string usage() {
+    return R"(usage: hopshot [options]
+
+Plays Hopshot in a window (mouse or touch; see the README for the keys).
+
+  --scene NAME          first scene (default "Main")
+  --store PATH          settings file (default: the user's data folder)
+  --fresh-store         start from an empty store kept in memory
+  --set KEY=VALUE       write a store key before starting (repeatable)
+  --android             behave as on Android (Back key, exit button)
+  --network on|off      override network reachability
+  --no-vsync            draw as fast as possible
+  --fps                 print frames per second once a second
+  --no-shake            no camera shake in place of vibration
+  --screenshot PATH     render after --frames N frames to a PNG and exit (no display needed)
+  --content DIR         content folder (default: the source tree's content/)
+
+Headless (no window, fixed frame time, virtual clock):
+  --headless --frames N [--dt S] [--input FILE] [--clock-ms MS]
+  [--ads ready|not-ready|unsupported] [--ad-result finished|skipped|failed]
+  [--dump FILE|-] [--trace]
+  Input file lines: "<frame> tap <object name>", "<frame> touch <x> <y>", "<frame> back".
+
+  --help, --version
+)";
+}
+
+}  // namespace app

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace app {
+
+/// A command-line mistake; the message is shown with the usage.
+class UsageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+enum class AdAvailability { Ready, NotReady, Unsupported };
+enum class AdResult { Failed, Skipped, Finished };
+
+/// Everything the command line can set.
+struct Options {
+    bool help = false;
+    bool version = false;
+    bool headless = false;
+    std::optional<std::string> scene;                ///< first scene; default "Main" (or "Load_0")
+    std::optional<int> frames;                       ///< frames to run (headless, screenshots)
+    double dt = 1.0 / 60.0;                          ///< headless frame time in seconds
+    std::optional<std::filesystem::path> store;      ///< settings file; default: the user's data folder
+    bool freshStore = false;                         ///< an empty store in memory
+    std::vector<std::pair<std::string, int>> sets;   ///< store writes before the run
+    std::optional<std::filesystem::path> input;      ///< scripted input file (headless)
+    std::int64_t clockMs = 1000;                     ///< virtual clock start (headless)
+    bool android = false;
+    std::optional<bool> network;                     ///< overrides network reachability
+    AdAvailability ads = AdAvailability::Ready;
+    AdResult adResult = AdResult::Finished;
+    std::optional<std::string> dump;                 ///< file for the final state, "-" for standard output
+    bool trace = false;
+    std::optional<std::filesystem::path> screenshot; ///< window mode: render to PNG after --frames and exit
+    bool vsync = true;
+    bool shake = true;
+    bool showFps = false;
+    std::filesystem::path content;                   ///< the content folder
+};
+
+/// Parses argv (without the program name). Throws UsageError.
+Options parseOptions(const std::vector<std::string>& args);
+
+/// The usage text for --help and for mistakes.
+std::string usage();
+
+}  // namespace app

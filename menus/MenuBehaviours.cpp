@@ -1,0 +1,9 @@
+#include "menus/MenuBehaviours.h"
+
+#include "engine/BehaviourRegistry.h"
+
+namespace menus {
+
+void registerBehaviours(engine::BehaviourRegistry& /*registry*/) {}
+
+}  // namespace menus

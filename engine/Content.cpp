@@ -128,6 +128,8 @@ Content Content::loadDirectory(const std::filesystem::path& root, const Behaviou
     for (const auto& file : filesIn(root / "animations", ".json"))
         content.addAnimations(readJsonFile(file), file.string());
     for (const auto& file : filesIn(root / "templates", ".json")) content.addTemplates(readJsonFile(file), file.string());
+    for (const auto& file : filesIn(root / "parts", ".json"))
+        content.addPart(file.stem().string(), readJsonFile(file), file.string());
     for (const auto& file : filesIn(root / "scenes", ".json")) content.addScenes(readJsonFile(file), file.string());
     content.validate(registry);
     return content;
@@ -224,7 +226,7 @@ void Content::addScenes(const json& document, const std::string& origin) {
 
 void Content::addScene(const json& json, const std::string& origin) {
     Reader r{origin, ""};
-    r.onlyKeys(json, "", {"name", "camera", "objects"});
+    r.onlyKeys(json, "", {"name", "camera", "include", "objects"});
     auto scene = std::make_unique<SceneDef>();
     scene->name = r.string(json.value("name", nlohmann::json()), "name");
     scene->origin = origin;
@@ -238,7 +240,16 @@ void Content::addScene(const json& json, const std::string& origin) {
         if (camera.contains("min_width")) scene->camera.minWidth = r.number(camera["min_width"], "camera.min_width");
         if (scene->camera.height <= 0.0f || scene->camera.minWidth <= 0.0f) r.fail("camera", "sizes must be above 0");
     }
-    for (const auto& entry : json.value("objects", nlohmann::json::array())) {
+    // Parts (content/parts/<name>.json, {"objects": [...]}) put the same group of objects into many scenes.
+    nlohmann::json entries = nlohmann::json::array();
+    for (const auto& part : json.value("include", nlohmann::json::array())) {
+        const std::string partName = r.string(part, "include");
+        const auto it = parts_.find(partName);
+        if (it == parts_.end()) r.fail("include", "unknown part \"" + partName + "\"");
+        for (const auto& entry : it->second) entries.push_back(entry);
+    }
+    for (const auto& entry : json.value("objects", nlohmann::json::array())) entries.push_back(entry);
+    for (const auto& entry : entries) {
         SceneObjectDef object;
         if (entry.is_object() && entry.contains("template")) {
             Reader er{origin, entry.value("name", "")};
@@ -414,6 +425,14 @@ void Content::validateObject(const ObjectDef& def, const SceneDef* scene, const 
             }
         }
     }
+}
+
+void Content::addPart(const std::string& name, const json& document, const std::string& origin) {
+    Reader r{origin, ""};
+    r.onlyKeys(document, "", {"objects"});
+    if (!document.contains("objects") || !document["objects"].is_array()) r.fail("objects", "expected a list");
+    if (parts_.count(name)) r.fail("", "part \"" + name + "\" defined twice");
+    parts_.emplace(name, document["objects"]);
 }
 
 const ObjectDef* Content::findTemplate(const std::string& name) const {

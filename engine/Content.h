@@ -17,8 +17,9 @@ class BehaviourRegistry;
 
 /// Every object template, scene, animation set, sprite and sound clip of the game, read at start-up.
 ///
-/// Layout under the content root: templates/*.json ({"templates": [...]}), scenes/*.json (one scene each,
-/// or a family with "instances"), animations/*.json ({"animations": [...]}), sprites/*.png, sounds/*.wav.
+/// Layout under the content root: templates/*.json ({"templates": [...]}), parts/*.json ({"objects": [...]}),
+/// scenes/*.json (one scene each, or a family with "instances" {"from", "to"} where "{n}" stands for the
+/// number), animations/*.json ({"animations": [...]}), sprites/*.png, sounds/*.wav.
 /// Every loading function throws ContentError naming the file, the object and the field.
 class Content {
 public:
@@ -29,7 +30,9 @@ public:
     void addClip(const std::string& name) { clips_.insert(name); }
     void addAnimations(const nlohmann::json& document, const std::string& origin);
     void addTemplates(const nlohmann::json& document, const std::string& origin);
-    /// Scenes must come after the templates they use.
+    /// A named group of scene objects that scenes list under "include" (before their own objects).
+    void addPart(const std::string& name, const nlohmann::json& document, const std::string& origin);
+    /// Scenes must come after the templates and parts they use.
     void addScenes(const nlohmann::json& document, const std::string& origin);
     /// Checks every behaviour, field value and reference; call once everything is added.
     void validate(const BehaviourRegistry& registry) const;
@@ -55,6 +58,7 @@ private:
     std::map<std::string, nlohmann::json> resolvedTemplates_;
     std::map<std::string, std::unique_ptr<ObjectDef>> templates_;
     std::map<std::string, std::unique_ptr<SceneDef>> scenes_;
+    std::map<std::string, nlohmann::json> parts_;
     std::map<std::string, AnimationSet> animations_;
     std::set<std::string> sprites_;
     std::set<std::string> clips_;

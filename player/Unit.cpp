@@ -1,0 +1,37 @@
+#include "player/Unit.h"
+
+#include "engine/Collider.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "menus/ReadOrInit.h"
+#include "menus/SettingsKeys.h"
+
+namespace player {
+
+void Unit::fields(engine::FieldVisitor& v) { HOPSHOT_FIELD(v, Public, Vibro); }
+
+void Unit::start() { Vibro = menus::readOrInit(engine().store(), menus::kVibro, menus::kVibroDefault); }
+
+void Unit::vibrateOnDamage() {
+    if (Vibro == 1) engine().device().vibrate();
+}
+
+void Unit::ReceveDamage_Vrag() {
+    vibrateOnDamage();
+    Die();
+}
+
+void Unit::Receve_Point_1() { Point_1(); }
+
+void Unit::Receve_Point_2() { Point_2(); }
+
+void Unit::Receve_Point_3() { Point_3(); }
+
+void Unit::ReceveDamage_Character() {
+    vibrateOnDamage();
+    Die_Character();
+}
+
+Unit* Unit::of(engine::Collider& collider) { return collider.gameObject().behaviour<Unit>(); }
+
+}  // namespace player

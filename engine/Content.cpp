@@ -281,7 +281,7 @@ ObjectDef Content::parseObject(const json& j, const std::string& origin) const {
     if (j.contains("audio_source")) def.audioSource = r.boolean(j["audio_source"], "audio_source");
     if (j.contains("sprite")) {
         const auto& s = j["sprite"];
-        r.onlyKeys(s, "sprite", {"name", "layer", "order", "flip_x", "visible", "alpha"});
+        r.onlyKeys(s, "sprite", {"name", "layer", "order", "flip_x", "visible", "alpha", "scale"});
         SpriteDef sprite;
         if (s.contains("name")) sprite.sprite = r.string(s["name"], "sprite.name");
         if (s.contains("layer")) sprite.layer = r.integer(s["layer"], "sprite.layer");
@@ -289,6 +289,8 @@ ObjectDef Content::parseObject(const json& j, const std::string& origin) const {
         if (s.contains("flip_x")) sprite.flipX = r.boolean(s["flip_x"], "sprite.flip_x");
         if (s.contains("visible")) sprite.visible = r.boolean(s["visible"], "sprite.visible");
         if (s.contains("alpha")) sprite.alpha = r.number(s["alpha"], "sprite.alpha");
+        if (s.contains("scale")) sprite.scale = r.number(s["scale"], "sprite.scale");
+        if (sprite.scale <= 0.0f) r.fail("sprite.scale", "must be above 0");
         def.sprite = sprite;
     }
     if (j.contains("collider")) {

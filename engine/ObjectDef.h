@@ -17,6 +17,7 @@ struct SpriteDef {
     bool flipX = false;
     bool visible = true;
     float alpha = 1.0f;   ///< 0 (invisible) to 1 (opaque)
+    float scale = 1.0f;   ///< drawn size = image pixels / 40 world units, times this
 };
 
 /// Box collider, in world units, relative to the object's position and rotation.

@@ -19,6 +19,7 @@ public:
     void setVisible(bool visible) { def_.visible = visible; }
     float alpha() const { return def_.alpha; }
     void setAlpha(float alpha) { def_.alpha = alpha; }
+    float scale() const { return def_.scale; }
     int layer() const { return def_.layer; }
     int order() const { return def_.order; }
 

@@ -181,6 +181,7 @@ const json& Content::resolvedTemplateJson(const std::string& name, const std::st
     if (own.contains("template")) {
         Reader r{templateOrigins_[name], name};
         const std::string base = r.string(own["template"], "template");
+        if (!rawTemplates_.count(base)) r.fail("template", "unknown template \"" + base + "\"");
         merged = mergeOverrides(resolvedTemplateJson(base, templateOrigins_[name], visiting), own, r);
         merged["name"] = name;
     }
@@ -254,6 +255,7 @@ void Content::addScene(const json& json, const std::string& origin) {
         if (entry.is_object() && entry.contains("template")) {
             Reader er{origin, entry.value("name", "")};
             const std::string base = er.string(entry["template"], "template");
+            if (!rawTemplates_.count(base)) er.fail("template", "unknown template \"" + base + "\"");
             std::set<std::string> visiting;
             const nlohmann::json merged = mergeOverrides(resolvedTemplateJson(base, origin, visiting), entry, er);
             object.def = parseObject(merged, origin);

@@ -1,0 +1,140 @@
+// Contact notices, overlap circles, point ray casts and bodies moved by position.
+
+#include <gtest/gtest.h>
+
+#include "Fixture.h"
+#include "Probe.h"
+
+using testing_support::Fixture;
+using testing_support::Probe;
+
+namespace {
+
+class Physics : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Probe::log().clear();
+        fx.registry.add<Probe>("Probe");
+    }
+    int countEndingWith(const std::string& suffix) const {
+        int n = 0;
+        for (const auto& e : Probe::log()) n += e.ends_with(suffix);
+        return n;
+    }
+    Fixture fx;
+};
+
+TEST_F(Physics, TriggerContactBeginsOncePerOverlapOnBothObjects) {
+    // A box falls through a static trigger band, rests on the floor below, then is lifted out and dropped again.
+    fx.scene(R"({"name": "S", "objects": [
+        {"name": "Band", "position": [0, 1], "collider": {"size": [2, 0.4], "trigger": true},
+         "behaviours": [{"class": "Probe"}]},
+        {"name": "Floor", "position": [0, -1], "collider": {"size": [4, 0.4]}},
+        {"name": "Box", "position": [0, 2], "collider": {"size": [0.3, 0.3]}, "body": {"type": "dynamic"},
+         "behaviours": [{"class": "Probe"}]}]})");
+    fx.start("S");
+    fx.run(120);
+    EXPECT_EQ(countEndingWith(":Box:trigger Band"), 1);
+    EXPECT_EQ(countEndingWith(":Band:trigger Box"), 1);
+    EXPECT_NEAR(fx.find("Box")->position().y, -0.65f, 0.02f);  // resting on the floor's top at -0.8
+
+    fx.find("Box")->setPosition({0.0f, 2.0f, 0.0f});
+    fx.run(120);
+    EXPECT_EQ(countEndingWith(":Box:trigger Band"), 2);
+}
+
+TEST_F(Physics, CollisionPersistsEveryTickWhileTouchingAndNeverWithTriggers) {
+    fx.scene(R"({"name": "S", "objects": [
+        {"name": "Floor", "position": [0, 0], "collider": {"size": [4, 0.4]}, "behaviours": [{"class": "Probe"}]},
+        {"name": "Box", "position": [0, 0.36], "collider": {"size": [0.3, 0.3]}, "body": {"type": "dynamic"},
+         "behaviours": [{"class": "Probe"}]},
+        {"name": "Ghost", "position": [1, 0.36], "collider": {"size": [0.3, 0.3], "trigger": true},
+         "body": {"type": "dynamic"}, "behaviours": [{"class": "Probe"}]}]})");
+    fx.start("S");
+    fx.run(30);  // settle
+    Probe::log().clear();
+    fx.run(60);  // 50 ticks
+    EXPECT_EQ(countEndingWith(":Box:stay Floor"), 50);
+    EXPECT_EQ(countEndingWith(":Floor:stay Box"), 50);
+    EXPECT_EQ(countEndingWith("stay Ghost"), 0);
+    EXPECT_EQ(countEndingWith(":Ghost:stay Floor"), 0);
+}
+
+TEST_F(Physics, OverlapCircleCountsOwnColliderAndTriggersButNotDisabledOrInactive) {
+    fx.scene(R"({"name": "S", "objects": [
+        {"name": "Self", "position": [0, 0], "collider": {"size": [0.3, 0.36]}, "body": {"type": "dynamic", "gravity_scale": 0}},
+        {"name": "Trigger", "position": [0.25, 0], "collider": {"size": [0.2, 0.2], "trigger": true}},
+        {"name": "Off", "position": [-0.25, 0], "collider": {"size": [0.2, 0.2], "enabled": false}},
+        {"name": "Away", "position": [2, 0], "collider": {"size": [0.2, 0.2]}},
+        {"name": "Sleeping", "position": [0, 0.2], "active": false, "collider": {"size": [0.2, 0.2]}},
+        {"name": "Button", "position": [0, -0.2], "collider": {"size": [0.2, 0.2], "ui": true}}]})");
+    fx.start("S");
+    auto names = [&](engine::Vec2 at, float r) {
+        std::vector<std::string> out;
+        for (engine::Collider* c : fx.current().overlapCircle(at, r)) out.push_back(c->gameObject().name());
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    EXPECT_EQ(names({0, 0}, 0.2f), (std::vector<std::string>{"Self", "Trigger"}));
+    EXPECT_EQ(names({0, 0}, 0.01f), (std::vector<std::string>{"Self"}));
+    fx.find("Off")->collider()->setEnabled(true);
+    EXPECT_EQ(names({0, 0}, 0.2f), (std::vector<std::string>{"Off", "Self", "Trigger"}));
+    fx.find("Trigger")->setActive(false);
+    fx.find("Sleeping")->setActive(true);
+    EXPECT_EQ(names({0, 0}, 0.2f), (std::vector<std::string>{"Off", "Self", "Sleeping"}));
+    fx.current().destroy(*fx.find("Self"));
+    EXPECT_EQ(names({0, 0}, 0.2f), (std::vector<std::string>{"Off", "Sleeping"}));
+}
+
+TEST_F(Physics, PointRayCastPicksTheColliderDrawnOnTop) {
+    fx.scene(R"({"name": "S", "objects": [
+        {"name": "Back", "position": [0, 0], "sprite": {"name": "panel_pause", "layer": 60}, "collider": {"size": [3, 3], "ui": true}},
+        {"name": "Low", "position": [0, 0], "sprite": {"name": "btn_play", "layer": 61, "order": 0}, "collider": {"size": [1, 1], "ui": true}},
+        {"name": "High", "position": [0.3, 0], "sprite": {"name": "btn_menu", "layer": 61, "order": 2}, "collider": {"size": [1, 1], "ui": true}},
+        {"name": "Tie", "position": [0.3, 0], "sprite": {"name": "btn_menu", "layer": 61, "order": 2}, "collider": {"size": [1, 1], "ui": true}},
+        {"name": "World", "position": [0, 0], "collider": {"size": [5, 5]}}]})");
+    fx.start("S");
+    auto hit = [&](engine::Vec2 p) {
+        const engine::RaycastHit h = fx.current().raycastPoint(p);
+        return h ? h.collider->gameObject().name() : std::string("none");
+    };
+    EXPECT_EQ(hit({0.2f, 0.0f}), "High");  // higher order wins; of two equals the earliest created
+    EXPECT_EQ(hit({-0.4f, 0.0f}), "Low");
+    EXPECT_EQ(hit({1.4f, 1.4f}), "Back");
+    EXPECT_EQ(hit({2.4f, 2.4f}), "World");
+    EXPECT_EQ(hit({3.0f, 3.0f}), "none");
+    fx.find("High")->setActive(false);
+    EXPECT_EQ(hit({0.6f, 0.0f}), "Tie");
+}
+
+TEST_F(Physics, SettingThePositionCarriesTheBodyAndItsContacts) {
+    fx.scene(R"({"name": "S", "objects": [
+        {"name": "Gate", "position": [2, 0], "collider": {"size": [0.4, 0.4], "trigger": true}, "behaviours": [{"class": "Probe"}]},
+        {"name": "Walker", "position": [0, 0], "collider": {"size": [0.3, 0.3]}, "body": {"type": "dynamic", "gravity_scale": 0},
+         "behaviours": [{"class": "Probe"}]}]})");
+    fx.start("S");
+    fx.run(10);
+    engine::GameObject* walker = fx.find("Walker");
+    for (int i = 0; i < 40 && countEndingWith(":Walker:trigger Gate") == 0; ++i) {
+        walker->setPosition({walker->position().x + 0.1f, 0.0f, 0.0f});
+        fx.run(1);
+    }
+    EXPECT_EQ(countEndingWith(":Walker:trigger Gate"), 1);
+    EXPECT_NEAR(walker->position().x, 1.75f, 0.11f);  // the body went along: the contact began on arrival
+}
+
+TEST_F(Physics, ImpulseAndGravityScaleMoveTheObject) {
+    fx.scene(R"({"name": "S", "objects": [
+        {"name": "Ball", "position": [0, 0], "collider": {"size": [0.2, 0.2]}, "body": {"type": "dynamic", "density": 25}},
+        {"name": "Float", "position": [1, 0], "collider": {"size": [0.2, 0.2]}, "body": {"type": "dynamic", "gravity_scale": 0}}]})");
+    fx.start("S");
+    engine::RigidBody* ball = fx.find("Ball")->body();
+    EXPECT_NEAR(ball->mass(), 1.0f, 1e-4f);
+    ball->addImpulse({0.0f, 4.0f});
+    EXPECT_NEAR(ball->velocity().y, 4.0f, 1e-4f);
+    fx.run(60);
+    EXPECT_LT(fx.find("Ball")->position().y, 0.0f);  // 4 up, then gravity takes it below its start within 1 s
+    EXPECT_FLOAT_EQ(fx.find("Float")->position().y, 0.0f);
+}
+
+}  // namespace

@@ -76,6 +76,16 @@ protected:
 private:
     CharStateCharacter State() const;
     void State(CharStateCharacter value);
+
+    void turnAtEdges();
+    void dyingStep();
+    void refreshShotInFlight();
+    void countDownJump();
+    void move();
+    void showStateAndDust();
+    /// The muzzle puffs, the bullet and the shot sound, on the side +1 (right) or -1 (left).
+    void fire(float side, engine::TemplateRef bullet);
+    void playIfSoundOn(const engine::ClipRef& clip);
 };
 
 }  // namespace player

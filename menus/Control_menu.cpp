@@ -1,0 +1,135 @@
+#include "menus/Control_menu.h"
+
+#include <array>
+
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "menus/ButtonFeedback.h"
+#include "menus/ReadOrInit.h"
+#include "menus/SetShown.h"
+#include "menus/SettingsKeys.h"
+#include "menus/TouchTest.h"
+
+namespace menus {
+
+namespace {
+
+// The level buttons by object name, in level order. From level 10 on the names do not carry the number.
+constexpr std::array<const char*, 39> kButtonNames = {
+    "B_level_1",      "B_level_2",      "B_level_3",      "B_level_4",      "B_level_5",      "B_level_6",
+    "B_level_7",      "B_level_8",      "B_level_9",      "B_level_11",     "B_level_12",     "B_level_13",
+    "B_level_14",     "B_level_15",     "B_level_16",     "B_level_17",     "B_level_18",     "B_level_111",
+    "B_level_112",    "B_level_113",    "B_level_114",    "B_level_115",    "B_level_116",    "B_level_117",
+    "B_level_1111",   "B_level_1112",   "B_level_1113",   "B_level_1114",   "B_level_1115",   "B_level_1116",
+    "B_level_11111",  "B_level_11112",  "B_level_11113",  "B_level_11114",  "B_level_11115",  "B_level_111111",
+    "B_level_111112", "B_level_111113", "B_level_111114"};
+
+// The fields of the buttons of levels 2 to 39, in level order (level 1's button is always shown).
+constexpr std::array<engine::ObjectRef Control_menu::*, 38> kButtonFields = {
+    &Control_menu::B_level_2,      &Control_menu::B_level_3,      &Control_menu::B_level_4,
+    &Control_menu::B_level_5,      &Control_menu::B_level_6,      &Control_menu::B_level_7,
+    &Control_menu::B_level_8,      &Control_menu::B_level_9,      &Control_menu::B_level_11,
+    &Control_menu::B_level_12,     &Control_menu::B_level_13,     &Control_menu::B_level_14,
+    &Control_menu::B_level_15,     &Control_menu::B_level_16,     &Control_menu::B_level_17,
+    &Control_menu::B_level_18,     &Control_menu::B_level_111,    &Control_menu::B_level_112,
+    &Control_menu::B_level_113,    &Control_menu::B_level_114,    &Control_menu::B_level_115,
+    &Control_menu::B_level_116,    &Control_menu::B_level_117,    &Control_menu::B_level_1111,
+    &Control_menu::B_level_1112,   &Control_menu::B_level_1113,   &Control_menu::B_level_1114,
+    &Control_menu::B_level_1115,   &Control_menu::B_level_1116,   &Control_menu::B_level_11111,
+    &Control_menu::B_level_11112,  &Control_menu::B_level_11113,  &Control_menu::B_level_11114,
+    &Control_menu::B_level_11115,  &Control_menu::B_level_111111, &Control_menu::B_level_111112,
+    &Control_menu::B_level_111113, &Control_menu::B_level_111114};
+
+}  // namespace
+
+void Control_menu::fields(engine::FieldVisitor& v) {
+    HOPSHOT_FIELD(v, Public, IsSong);
+    HOPSHOT_FIELD(v, Private, audiol);
+    HOPSHOT_FIELD(v, Public, But);
+    HOPSHOT_FIELD(v, Private, Schet_Live);
+    HOPSHOT_FIELD(v, Private, hit);
+    HOPSHOT_FIELD(v, Public, Ramka);
+    HOPSHOT_FIELD(v, Public, B_level_2);
+    HOPSHOT_FIELD(v, Public, B_level_3);
+    HOPSHOT_FIELD(v, Public, B_level_4);
+    HOPSHOT_FIELD(v, Public, B_level_5);
+    HOPSHOT_FIELD(v, Public, B_level_6);
+    HOPSHOT_FIELD(v, Public, B_level_7);
+    HOPSHOT_FIELD(v, Public, B_level_8);
+    HOPSHOT_FIELD(v, Public, B_level_9);
+    HOPSHOT_FIELD(v, Public, B_level_11);
+    HOPSHOT_FIELD(v, Public, B_level_12);
+    HOPSHOT_FIELD(v, Public, B_level_13);
+    HOPSHOT_FIELD(v, Public, B_level_14);
+    HOPSHOT_FIELD(v, Public, B_level_15);
+    HOPSHOT_FIELD(v, Public, B_level_16);
+    HOPSHOT_FIELD(v, Public, B_level_17);
+    HOPSHOT_FIELD(v, Public, B_level_18);
+    HOPSHOT_FIELD(v, Public, B_level_111);
+    HOPSHOT_FIELD(v, Public, B_level_112);
+    HOPSHOT_FIELD(v, Public, B_level_113);
+    HOPSHOT_FIELD(v, Public, B_level_114);
+    HOPSHOT_FIELD(v, Public, B_level_115);
+    HOPSHOT_FIELD(v, Public, B_level_116);
+    HOPSHOT_FIELD(v, Public, B_level_117);
+    HOPSHOT_FIELD(v, Public, MaxLevel);
+    HOPSHOT_FIELD(v, Public, Vibro);
+    HOPSHOT_FIELD(v, Public, B_level_1111);
+    HOPSHOT_FIELD(v, Public, B_level_1112);
+    HOPSHOT_FIELD(v, Public, B_level_1113);
+    HOPSHOT_FIELD(v, Public, B_level_1114);
+    HOPSHOT_FIELD(v, Public, B_level_1115);
+    HOPSHOT_FIELD(v, Public, B_level_1116);
+    HOPSHOT_FIELD(v, Public, B_level_11111);
+    HOPSHOT_FIELD(v, Public, B_level_11112);
+    HOPSHOT_FIELD(v, Public, B_level_11113);
+    HOPSHOT_FIELD(v, Public, B_level_11114);
+    HOPSHOT_FIELD(v, Public, B_level_11115);
+    HOPSHOT_FIELD(v, Public, B_level_111111);
+    HOPSHOT_FIELD(v, Public, B_level_111112);
+    HOPSHOT_FIELD(v, Public, B_level_111113);
+    HOPSHOT_FIELD(v, Public, B_level_111114);
+}
+
+void Control_menu::onCreate() { audiol = gameObject().audio(); }
+
+void Control_menu::start() {
+    engine::SettingsStore& store = engine().store();
+    Schet_Live = readOrInit(store, kSchetLive, kSchetLiveDefault);
+    IsSong = readOrInit(store, kSong, kSongDefault);
+    MaxLevel = readOrInit(store, kMaxLevel, kMaxLevelDefault);
+    Vibro = readOrInit(store, kVibro, kVibroDefault);
+    for (size_t i = 0; i < kButtonFields.size(); ++i) {
+        const int level = static_cast<int>(i) + 2;
+        setShown(scene(), this->*kButtonFields[i], MaxLevel >= level);
+    }
+}
+
+void Control_menu::update() {
+    if (engine().input().backPressed()) {
+        feedback();
+        engine().loadScene("Main");
+    }
+    touchTest(engine(), scene(), hit, [this](const std::string& name) { press(name); });
+}
+
+void Control_menu::press(const std::string& name) {
+    if (name == "But_Exit") {
+        feedback();
+        engine().loadScene("Main");
+    }
+    if (Schet_Live < 1) {
+        feedback();
+        setShown(scene(), Ramka, true);
+        return;
+    }
+    feedback();
+    for (size_t i = 0; i < kButtonNames.size(); ++i) {
+        if (name == kButtonNames[i]) engine().loadScene("Load_" + std::to_string(i + 1));
+    }
+}
+
+void Control_menu::feedback() { buttonFeedback(engine(), audiol, But, IsSong, Vibro); }
+
+}  // namespace menus

@@ -1,0 +1,37 @@
+#include "levels/Load.h"
+
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/FieldVisitor.h"
+#include "menus/ReadOrInit.h"
+#include "menus/SettingsKeys.h"
+
+namespace levels {
+
+namespace {
+
+constexpr int kLastLevel = 39;
+
+}  // namespace
+
+void Load::fields(engine::FieldVisitor& v) {
+    HOPSHOT_FIELD(v, Public, level_);
+    HOPSHOT_FIELD(v, Private, chetchik);
+    HOPSHOT_FIELD(v, Private, MaxLevel);
+}
+
+void Load::start() { MaxLevel = menus::readOrInit(engine().store(), menus::kMaxLevel, menus::kMaxLevelDefault); }
+
+void Load::update() {
+    // Counted in frame steps, not time: 50 by 0.4 takes 125 steps.
+    if (chetchik > 0.0f) chetchik -= 0.4f;
+    else Perehod();
+}
+
+void Load::Perehod() {
+    if (level_ == 0) engine().loadScene(MaxLevel == 1 ? "Level_1" : "Levels");
+    else if (level_ >= 1 && level_ <= kLastLevel) engine().loadScene("Level_" + std::to_string(level_));
+}
+
+}  // namespace levels

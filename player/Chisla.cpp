@@ -1,0 +1,63 @@
+#include "player/Chisla.h"
+
+#include "engine/Engine.h"
+#include "engine/FieldVisitor.h"
+#include "engine/GameObject.h"
+#include "engine/SpriteRenderer.h"
+#include "menus/ReadOrInit.h"
+#include "menus/SettingsKeys.h"
+
+namespace player {
+
+namespace {
+
+enum TypeChisla { kCoinTens = 1, kCoinUnits = 2, kLifeTens = 3, kLifeUnits = 4 };
+
+}  // namespace
+
+void Chisla::fields(engine::FieldVisitor& v) {
+    HOPSHOT_FIELD(v, Private, Schet);
+    HOPSHOT_FIELD(v, Private, Schet_Live);
+    HOPSHOT_FIELD(v, Public, type_chisla);
+    HOPSHOT_FIELD(v, Public, c0);
+    HOPSHOT_FIELD(v, Public, c1);
+    HOPSHOT_FIELD(v, Public, c2);
+    HOPSHOT_FIELD(v, Public, c3);
+    HOPSHOT_FIELD(v, Public, c4);
+    HOPSHOT_FIELD(v, Public, c5);
+    HOPSHOT_FIELD(v, Public, c6);
+    HOPSHOT_FIELD(v, Public, c7);
+    HOPSHOT_FIELD(v, Public, c8);
+    HOPSHOT_FIELD(v, Public, c9);
+}
+
+void Chisla::start() {
+    engine::SettingsStore& store = engine().store();
+    Schet = menus::readOrInit(store, menus::kSchet, menus::kSchetDefault);
+    Schet_Live = menus::readOrInit(store, menus::kSchetLive, menus::kSchetLiveDefault);
+}
+
+void Chisla::update() {
+    const engine::SettingsStore& store = engine().store();
+    Schet = store.get(menus::kSchet);
+    Schet_Live = store.get(menus::kSchetLive);
+    const int value = type_chisla == kCoinTens || type_chisla == kCoinUnits ? Schet : Schet_Live;
+    if (type_chisla == kCoinUnits || type_chisla == kLifeUnits) {
+        if (value >= 0) show(value % 10);
+    } else if (type_chisla == kCoinTens || type_chisla == kLifeTens) {
+        // From 1 to 9 the tens digit keeps what it showed before.
+        if (value >= 10) show(value / 10 % 10);
+        else if (value == 0) show(0);
+    }
+}
+
+const engine::SpriteRef& Chisla::digit(int d) const {
+    const engine::SpriteRef* digits[] = {&c0, &c1, &c2, &c3, &c4, &c5, &c6, &c7, &c8, &c9};
+    return *digits[d];
+}
+
+void Chisla::show(int d) {
+    if (engine::SpriteRenderer* sprite = gameObject().sprite()) sprite->setSprite(digit(d).name);
+}
+
+}  // namespace player

@@ -1,0 +1,251 @@
+#include "player/Control.h"
+
+#include "engine/AudioSource.h"
+#include "engine/Engine.h"
+#include "engine/FieldVisitor.h"
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/Scene.h"
+#include "engine/TouchHit.h"
+#include "menus/ReadOrInit.h"
+#include "menus/SettingsKeys.h"
+#include "player/Character.h"
+
+namespace player {
+
+namespace {
+
+/// A switch counts as on only at exactly this value.
+constexpr int kOn = 1;
+/// Deaths that return straight to the level select before one shows the advert.
+constexpr int kDeathsBeforeAdvert = 6;
+/// What "virtual_button" writes as the life count.
+constexpr int kVirtualLives = 50;
+
+}  // namespace
+
+void Control::fields(engine::FieldVisitor& v) {
+    HOPSHOT_FIELD(v, Private, hit);
+    HOPSHOT_FIELD(v, Private, Timer_exit);
+    HOPSHOT_FIELD(v, Private, timer);
+    HOPSHOT_FIELD(v, Private, isPause);
+    HOPSHOT_FIELD(v, Public, But_Run);
+    HOPSHOT_FIELD(v, Public, But_Jump);
+    HOPSHOT_FIELD(v, Public, But_Attack);
+    HOPSHOT_FIELD(v, Public, Bar_Pause);
+    HOPSHOT_FIELD(v, Public, But_Play);
+    HOPSHOT_FIELD(v, Public, But_Song);
+    HOPSHOT_FIELD(v, Public, But_Song_no);
+    HOPSHOT_FIELD(v, Public, But_Vibro);
+    HOPSHOT_FIELD(v, Public, But_Vibro_no);
+    HOPSHOT_FIELD(v, Public, But_Menu);
+    HOPSHOT_FIELD(v, Private, Exit_state);
+    HOPSHOT_FIELD(v, Public, Character);
+    HOPSHOT_FIELD(v, Public, Vibro);
+    HOPSHOT_FIELD(v, Public, IsSong);
+    HOPSHOT_FIELD(v, Private, audiol);
+    HOPSHOT_FIELD(v, Public, But);
+    HOPSHOT_FIELD(v, Private, Smerti_schet);
+}
+
+void Control::onCreate() { audiol = gameObject().audio(); }
+
+void Control::start() {
+    engine::AdService& ads = engine().ads();
+    if (ads.isSupported()) ads.initialize(HOPSHOT_AD_GAME_ID, false);
+    engine::SettingsStore& store = engine().store();
+    Smerti_schet = menus::readOrInit(store, menus::kSmertiSchet, menus::kSmertiSchetDefault);
+    Vibro = menus::readOrInit(store, menus::kVibro, menus::kVibroDefault);
+    if (store.has(menus::kSong)) IsSong = store.get(menus::kSong) == kOn ? 1 : 0;
+}
+
+void Control::update() {
+    showPanels();
+    applyTimeScale();
+    leaveStep();
+    findPlayer();
+    backKey();
+    taps();
+}
+
+void Control::showPanels() {
+    const bool paused = isPause;
+    setActive(But_Run, !paused);
+    setActive(But_Jump, !paused);
+    setActive(But_Attack, !paused);
+    setActive(Bar_Pause, paused);
+    setActive(But_Play, paused);
+    setActive(But_Menu, paused);
+    // Only the face that matches a switch is touched; the other keeps its state.
+    if (IsSong == 1) setActive(But_Song, paused);
+    if (IsSong == 0) setActive(But_Song_no, paused);
+    if (Vibro == 1) setActive(But_Vibro, paused);
+    if (Vibro == 0) setActive(But_Vibro_no, paused);
+}
+
+void Control::applyTimeScale() {
+    // The value chosen in the last frame step applies now, so a pause tap lands two frame steps later.
+    engine().setTimeScale(timer);
+    timer = isPause ? 0.0f : 1.0f;
+}
+
+void Control::leaveStep() {
+    if (!Exit_state) return;
+    if (Timer_exit >= 0.0f) {
+        Timer_exit -= 0.1f;
+    } else if (Smerti_schet < kDeathsBeforeAdvert) {
+        engine().store().set(menus::kSmertiSchet, Smerti_schet + 1);
+        engine().loadScene("Levels");
+    } else if (engine().device().networkReachable()) {
+        Show();
+    } else {
+        engine().loadScene("Levels");
+    }
+}
+
+void Control::findPlayer() {
+    Character.clear();
+    for (engine::GameObject* object : scene().findAllWithTag("Character")) Character.push_back(engine::Scene::ref(object));
+    if (Character.empty()) Exit_state = true;
+}
+
+void Control::backKey() {
+    if (!engine().device().isAndroid() || !engine().input().backPressed()) return;
+    clickIfSoundOn();
+    vibrateIfOn();
+    isPause = !isPause;
+}
+
+void Control::taps() {
+    const engine::Input& input = engine().input();
+    // The count is read again after each touch, as a button may change what the next one hits.
+    for (int i = 0; i < input.touchCount(); ++i) {
+        const engine::Touch& touch = input.touch(i);
+        if (touch.phase != engine::TouchPhase::Began) continue;
+        hit = engine::raycastTouch(scene(), touch);
+        if (hit) press(hit.collider->gameObject().name());
+    }
+}
+
+void Control::press(const std::string& name) {
+    if (name == "But_Attack") {
+        Shoot();
+    } else if (name == "But_Jump") {
+        Jump();
+    } else if (name == "But_Run") {
+        Run_touch();
+    } else if (name == "But_Pause") {
+        vibrateIfOn();
+        isPause = !isPause;
+        clickIfSoundOn();
+    } else if (name == "But_Play") {
+        vibrateIfOn();
+        clickIfSoundOn();
+        isPause = false;
+    } else if (name == "But_Song") {
+        pressSong();
+    } else if (name == "But_Song_no") {
+        pressSongNo();
+    } else if (name == "But_Vibro") {
+        pressVibro();
+    } else if (name == "But_Vibro_no") {
+        pressVibroNo();
+    } else if (name == "But_Menu") {
+        clickIfSoundOn();
+        vibrateIfOn();
+        engine().loadScene("Levels");
+    } else if (name == "virtual_button") {
+        engine().store().set(menus::kSchetLive, kVirtualLives);
+    }
+}
+
+void Control::pressSong() {
+    vibrateIfOn();
+    engine().store().set(menus::kSong, 0);
+    setActive(But_Song, false);
+    setActive(But_Song_no, true);
+    IsSong = 0;
+    if (player::Character* character = player()) character->IsSong = 0;
+}
+
+void Control::pressSongNo() {
+    vibrateIfOn();
+    setActive(But_Song, true);
+    setActive(But_Song_no, false);
+    engine().store().set(menus::kSong, 1);
+    IsSong = 1;
+    if (audiol) audiol->playOneShot(But);
+    if (player::Character* character = player()) character->IsSong = 1;
+}
+
+void Control::pressVibro() {
+    engine().store().set(menus::kVibro, 0);
+    setActive(But_Vibro, false);
+    setActive(But_Vibro_no, true);
+    Vibro = 0;
+    clickIfSoundOn();
+}
+
+void Control::pressVibroNo() {
+    // Tested before the switch is set, so switching vibration on does not vibrate.
+    vibrateIfOn();
+    setActive(But_Vibro, true);
+    setActive(But_Vibro_no, false);
+    engine().store().set(menus::kVibro, 1);
+    Vibro = 1;
+    clickIfSoundOn();
+}
+
+void Control::Shoot() {
+    if (player::Character* character = player()) character->Shoot();
+}
+
+void Control::Jump() {
+    if (player::Character* character = player()) character->Jump();
+}
+
+void Control::Run_touch() {
+    player::Character* character = player();
+    if (!character) return;
+    const int direction = character->directionInput;
+    character->directionInput = direction == 0 || direction == 1 ? -1 : 1;
+}
+
+void Control::Show() {
+    engine::AdService& ads = engine().ads();
+    if (!ads.isReady()) return;
+    // The result may come after the scene is gone: find this controller again instead of keeping it.
+    engine::Engine* game = &engine();
+    const engine::ObjectRef self = engine::Scene::ref(&gameObject());
+    ads.show("video", [game, self](engine::ShowResult result) {
+        if (!game->hasScene()) return;
+        engine::GameObject* object = game->scene().get(self);
+        Control* control = object ? object->behaviour<Control>() : nullptr;
+        if (control) control->HandleShowResult(result);
+    });
+}
+
+void Control::HandleShowResult(engine::ShowResult result) {
+    if (result == engine::ShowResult::Finished || result == engine::ShowResult::Skipped)
+        engine().store().set(menus::kSmertiSchet, 0);
+    engine().loadScene("Levels");
+}
+
+void Control::setActive(engine::ObjectRef button, bool active) {
+    if (engine::GameObject* object = scene().get(button)) object->setActive(active);
+}
+
+player::Character* Control::player() {
+    engine::GameObject* object = scene().find("Character");
+    return object ? object->behaviour<player::Character>() : nullptr;
+}
+
+void Control::vibrateIfOn() {
+    if (Vibro == kOn) engine().device().vibrate();
+}
+
+void Control::clickIfSoundOn() {
+    if (IsSong == kOn && audiol) audiol->playOneShot(But);
+}
+
+}  // namespace player

@@ -1,0 +1,13 @@
+#include "scenery/TaggedRefs.h"
+
+#include "engine/Scene.h"
+
+namespace scenery {
+
+std::vector<engine::ObjectRef> taggedRefs(const engine::Scene& scene, const std::string& tag) {
+    std::vector<engine::ObjectRef> refs;
+    for (const engine::GameObject* object : scene.findAllWithTag(tag)) refs.push_back(engine::Scene::ref(object));
+    return refs;
+}
+
+}  // namespace scenery

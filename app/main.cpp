@@ -4,6 +4,7 @@
 #include "app/GameBehaviours.h"
 #include "app/HeadlessRunner.h"
 #include "app/Options.h"
+#include "app/WindowRunner.h"
 #include "engine/BehaviourRegistry.h"
 #include "engine/Content.h"
 #include "engine/ContentError.h"
@@ -49,6 +50,5 @@ int main(int argc, char** argv) {
     auto store = openStore(options);
     for (const auto& [key, value] : options.sets) store->set(key, value);
     if (options.headless) return app::runHeadless(options, *content, registry, *store);
-    std::fprintf(stderr, "hopshot: the window is not available in this build; run with --headless\n");
-    return 2;
+    return app::runWindow(options, *content, registry, *store);
 }

@@ -1,0 +1,287 @@
+#include "app/WindowRunner.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <thread>
+
+#include "app/WindowInput.h"
+#include "engine/Clock.h"
+#include "engine/Content.h"
+#include "engine/Engine.h"
+#include "engine/Scene.h"
+#include "engine/sdl/LoadError.h"
+#include "engine/sdl/LocalAdService.h"
+#include "engine/sdl/SdlAudio.h"
+#include "engine/sdl/SdlDevice.h"
+#include "engine/sdl/SdlRenderer.h"
+#include "engine/sdl/TextCache.h"
+#include "engine/sdl/TextureCache.h"
+
+namespace app {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Taken while the program starts up (before main), so the first-frame figure includes loading the content.
+const Clock::time_point kProgramStart = Clock::now();
+
+constexpr double kScreenshotStep = 1.0 / 60.0;
+// Movement takes at most this much real time per frame, as many physics ticks as the engine allows.
+constexpr double kLongestStep = engine::Engine::kMaxTicksPerFrame * engine::Engine::kFixedStep;
+constexpr const char* kFontFile = "fonts/DejaVuSans-Bold.ttf";
+
+double millisecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+}  // namespace
+
+struct WindowRunner::Parts {
+    Parts(const Options& o, const engine::Content& c, const engine::BehaviourRegistry& r, engine::SettingsStore& s)
+        : options(o), content(c), registry(r), store(s) {}
+    ~Parts() {
+        // The game first, then what it draws and plays with, then SDL itself.
+        input.reset();
+        game.reset();
+        drawer.reset();
+        ads.reset();
+        device.reset();
+        audio.reset();
+        text.reset();
+        sprites.reset();
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (window) SDL_DestroyWindow(window);
+        if (sdlStarted) {
+            TTF_Quit();
+            IMG_Quit();
+            SDL_Quit();
+        }
+    }
+
+    int openWindow();
+    void loadFiles();
+    void updateViewport();
+    bool pumpEvents();
+    void draw();
+    void pace(Clock::time_point frameStart) const;
+    void reportFps();
+    int saveScreenshot() const;
+
+    const Options& options;
+    const engine::Content& content;
+    const engine::BehaviourRegistry& registry;
+    engine::SettingsStore& store;
+    engine::SystemClock clock;
+    bool sdlStarted = false;
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    double pacedFrameSeconds = 0.0;   // above 0 when vsync is wanted but the renderer has none
+    std::unique_ptr<engine::TextureCache> sprites;
+    std::unique_ptr<engine::TextCache> text;
+    std::unique_ptr<engine::SdlAudio> audio;
+    std::unique_ptr<engine::SdlDevice> device;
+    std::unique_ptr<engine::LocalAdService> ads;
+    std::unique_ptr<engine::SdlRenderer> drawer;
+    std::unique_ptr<engine::Engine> game;
+    std::unique_ptr<WindowInput> input;
+    int framesDrawn = 0;
+    int fpsFrames = 0;
+    Clock::time_point fpsSince = Clock::now();
+};
+
+int WindowRunner::Parts::openWindow() {
+    if (options.screenshot) {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+    }
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        std::fprintf(stderr, "hopshot: no display to open a window on (%s); use --headless to run without one\n",
+                     SDL_GetError());
+        return 2;
+    }
+    sdlStarted = true;
+    IMG_Init(IMG_INIT_PNG);
+    TTF_Init();
+    window = SDL_CreateWindow(WindowRunner::kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, WindowRunner::kWidth,
+                              WindowRunner::kHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window) {
+        std::fprintf(stderr, "hopshot: cannot open a window (%s); use --headless to run without one\n", SDL_GetError());
+        return 2;
+    }
+    const Uint32 vsync = options.vsync && !options.screenshot ? SDL_RENDERER_PRESENTVSYNC : 0;
+    if (!options.screenshot) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | vsync);
+    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | vsync);
+    if (!renderer) {
+        std::fprintf(stderr, "hopshot: cannot draw in the window (%s)\n", SDL_GetError());
+        return 2;
+    }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer, &info);
+    if (vsync && !(info.flags & SDL_RENDERER_PRESENTVSYNC)) {
+        SDL_DisplayMode mode{};
+        const int hz = SDL_GetWindowDisplayMode(window, &mode) == 0 && mode.refresh_rate > 0 ? mode.refresh_rate : 60;
+        pacedFrameSeconds = 1.0 / hz;
+    }
+    if (options.showFps) std::printf("hopshot: renderer %s%s\n", info.name, vsync ? (pacedFrameSeconds > 0.0 ? ", paced" : ", vsync") : "");
+    return 0;
+}
+
+void WindowRunner::Parts::loadFiles() {
+    auto spriteNamed = [this](const std::string& name) { return content.hasSprite(name); };
+    auto clipNamed = [this](const std::string& name) { return content.hasClip(name); };
+    sprites = std::make_unique<engine::TextureCache>(renderer);
+    sprites->loadFolder(options.content / "sprites", spriteNamed);
+    audio = std::make_unique<engine::SdlAudio>();
+    audio->loadFolder(options.content / "sounds", clipNamed);
+    text = std::make_unique<engine::TextCache>(renderer, options.content / kFontFile);
+}
+
+void WindowRunner::Parts::updateViewport() {
+    int w = 0;
+    int h = 0;
+    SDL_GetRendererOutputSize(renderer, &w, &h);
+    game->setViewport(w, h);
+}
+
+bool WindowRunner::Parts::pumpEvents() {
+    int windowW = 1;
+    int windowH = 1;
+    int outputW = 1;
+    int outputH = 1;
+    SDL_GetWindowSize(window, &windowW, &windowH);
+    SDL_GetRendererOutputSize(renderer, &outputW, &outputH);
+    const float pixelScale = static_cast<float>(outputW) / static_cast<float>(std::max(windowW, 1));
+    const engine::Vec2 output{static_cast<float>(outputW), static_cast<float>(outputH)};
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        switch (input->handle(event, pixelScale, output)) {
+            case WindowInput::Action::Quit: return false;
+            case WindowInput::Action::ToggleFullScreen: {
+                const bool full = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+                SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+                break;
+            }
+            case WindowInput::Action::Resized: updateViewport(); break;
+            case WindowInput::Action::None: break;
+        }
+    }
+    return true;
+}
+
+void WindowRunner::Parts::draw() {
+    const engine::Scene& scene = game->scene();
+    const engine::Vec2 shake = device->shakeOffset() * scene.camera().pixelsPerUnit();
+    drawer->drawScene(scene, {shake.x, -shake.y});  // world y points up, the screen's down
+    drawer->drawAdvert(scene, *ads);
+}
+
+void WindowRunner::Parts::pace(Clock::time_point frameStart) const {
+    if (pacedFrameSeconds <= 0.0) return;
+    std::this_thread::sleep_until(frameStart + std::chrono::duration_cast<Clock::duration>(
+                                                   std::chrono::duration<double>(pacedFrameSeconds)));
+}
+
+void WindowRunner::Parts::reportFps() {
+    ++framesDrawn;
+    if (!options.showFps) return;
+    if (framesDrawn == 1) std::printf("hopshot: first frame drawn %.0f ms after start\n", millisecondsSince(kProgramStart));
+    ++fpsFrames;
+    const double ms = millisecondsSince(fpsSince);
+    if (ms >= 1000.0) {
+        std::printf("hopshot: %.1f fps\n", fpsFrames * 1000.0 / ms);
+        fpsFrames = 0;
+        fpsSince = Clock::now();
+    }
+    std::fflush(stdout);
+}
+
+int WindowRunner::Parts::saveScreenshot() const {
+    int w = 0;
+    int h = 0;
+    SDL_GetRendererOutputSize(renderer, &w, &h);
+    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    const bool ok = shot && SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) == 0 &&
+                    IMG_SavePNG(shot, options.screenshot->c_str()) == 0;
+    if (!ok) std::fprintf(stderr, "hopshot: cannot write the screenshot to %s: %s\n", options.screenshot->c_str(), SDL_GetError());
+    SDL_FreeSurface(shot);
+    return ok ? 0 : 1;
+}
+
+WindowRunner::WindowRunner(const Options& options, const engine::Content& content,
+                           const engine::BehaviourRegistry& registry, engine::SettingsStore& store)
+    : parts_(std::make_unique<Parts>(options, content, registry, store)) {}
+
+WindowRunner::~WindowRunner() = default;
+
+engine::Engine& WindowRunner::engine() { return *parts_->game; }
+
+int WindowRunner::open() {
+    Parts& p = *parts_;
+    const std::string first = p.options.scene.value_or(p.content.findScene("Main") ? "Main" : "Load_0");
+    if (!p.content.findScene(first)) {
+        std::fprintf(stderr, "hopshot: unknown scene \"%s\"\n", first.c_str());
+        return 2;
+    }
+    if (const int failed = p.openWindow()) return failed;
+    try {
+        p.loadFiles();
+    } catch (const engine::LoadError& e) {
+        std::fprintf(stderr, "hopshot: %s\n", e.what());
+        return 2;
+    }
+    p.device = std::make_unique<engine::SdlDevice>(engine::SdlDevice::Settings{p.options.android, p.options.network, p.options.shake});
+    p.ads = std::make_unique<engine::LocalAdService>(*p.audio);
+    p.drawer = std::make_unique<engine::SdlRenderer>(p.renderer, *p.sprites, *p.text);
+    p.game = std::make_unique<engine::Engine>(p.content, p.registry,
+                                              engine::Platform{p.store, *p.device, *p.ads, *p.audio, p.clock},
+                                              static_cast<std::uint32_t>(p.clock.milliseconds()));
+    p.input = std::make_unique<WindowInput>(*p.game, *p.ads);
+    p.updateViewport();
+    p.game->startScene(first);
+    return 0;
+}
+
+int WindowRunner::run(const FrameHook& hook) {
+    Parts& p = *parts_;
+    Clock::time_point last = Clock::now();
+    for (;;) {
+        if (p.options.screenshot && p.game->frame() >= *p.options.frames) {
+            p.draw();
+            return p.saveScreenshot();
+        }
+        const Clock::time_point frameStart = Clock::now();
+        if (!p.pumpEvents()) return 0;
+        const double real = std::chrono::duration<double>(frameStart - last).count();
+        last = frameStart;
+        const double dt = p.options.screenshot ? kScreenshotStep : std::clamp(real, 0.0, kLongestStep);
+        p.game->step(dt);
+        p.device->update(static_cast<float>(dt));
+        if (p.device->quitRequested()) return 0;
+        if (!p.options.screenshot) {
+            p.draw();
+            SDL_RenderPresent(p.renderer);
+            p.reportFps();
+        }
+        if (hook && !hook(*p.game)) return 0;
+        if (!p.options.screenshot) p.pace(frameStart);
+    }
+}
+
+int runWindow(const Options& options, const engine::Content& content, const engine::BehaviourRegistry& registry,
+              engine::SettingsStore& store) {
+    WindowRunner runner(options, content, registry, store);
+    if (const int failed = runner.open()) return failed;
+    return runner.run();
+}
+
+}  // namespace app

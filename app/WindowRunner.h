@@ -1,0 +1,55 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app/Options.h"
+
+namespace engine {
+class BehaviourRegistry;
+class Content;
+class Engine;
+class SettingsStore;
+}  // namespace engine
+
+namespace app {
+
+/// The game in a resizable window (540 x 960 to begin with): real frame time, frames at the display's
+/// refresh (or as fast as it goes with --no-vsync), mouse, touch and keys as the game's input, sound,
+/// vibration and our own adverts. With --screenshot it draws offscreen with the software renderer, runs
+/// --frames frames of 1/60 s and writes the last one to a PNG.
+class WindowRunner {
+public:
+    /// Called after every frame; returning false ends the run (exit code 0). For tests and tools.
+    using FrameHook = std::function<bool(engine::Engine&)>;
+    static constexpr int kWidth = 540;
+    static constexpr int kHeight = 960;
+    static constexpr const char* kTitle = "Hopshot";
+
+    /// All must outlive the runner. `options.content` is the folder with sprites/, sounds/ and fonts/.
+    WindowRunner(const Options& options, const engine::Content& content, const engine::BehaviourRegistry& registry,
+                 engine::SettingsStore& store);
+    ~WindowRunner();
+    WindowRunner(const WindowRunner&) = delete;
+    WindowRunner& operator=(const WindowRunner&) = delete;
+
+    /// Opens the window, loads every sprite, clip and the font, and starts the first scene. Returns 0, or
+    /// 2 after printing one line (no display, a file that cannot be read, an unknown scene).
+    int open();
+    /// Runs frames until the window closes, the game quits, the screenshot is written or `hook` says stop.
+    /// Returns the process exit code. Call after a successful open().
+    int run(const FrameHook& hook = {});
+    /// The running engine (after a successful open()).
+    engine::Engine& engine();
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> parts_;
+};
+
+/// Opens the window and runs the game; returns the process exit code.
+int runWindow(const Options& options, const engine::Content& content, const engine::BehaviourRegistry& registry,
+              engine::SettingsStore& store);
+
+}  // namespace app

@@ -1,0 +1,50 @@
+#include "engine/sdl/LocalAdService.h"
+
+#include <cmath>
+
+#include "engine/AudioOutput.h"
+
+namespace engine {
+
+void LocalAdService::initialize(const std::string& gameId, bool /*testMode*/) { gameId_ = gameId; }
+
+bool LocalAdService::isReady() const { return gameId_.has_value() && !showing_; }
+
+void LocalAdService::show(const std::string& placement, ResultCallback onResult) {
+    if (!isReady()) {
+        failed_ = std::move(onResult);
+        if (!failed_) failed_ = [](ShowResult) {};
+        return;
+    }
+    showing_ = Showing{placement, std::move(onResult)};
+    audio_.play(kJingle);
+}
+
+void LocalAdService::update(double seconds) {
+    if (failed_) {
+        ResultCallback callback;
+        callback.swap(failed_);
+        callback(ShowResult::Failed);
+    }
+    if (!showing_) return;
+    if (showing_->skipped) return close(ShowResult::Skipped);
+    showing_->elapsed += seconds;
+    if (showing_->elapsed >= kDuration) close(ShowResult::Finished);
+}
+
+void LocalAdService::skip() {
+    if (skippable()) showing_->skipped = true;
+}
+
+int LocalAdService::secondsLeft() const {
+    if (!showing_) return 0;
+    return static_cast<int>(std::ceil(kDuration - showing_->elapsed));
+}
+
+void LocalAdService::close(ShowResult result) {
+    ResultCallback callback = std::move(showing_->onResult);
+    showing_.reset();  // closed before the game hears of it, so it may show another at once
+    if (callback) callback(result);
+}
+
+}  // namespace engine

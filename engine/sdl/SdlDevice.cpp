@@ -1,0 +1,71 @@
+#include "engine/sdl/SdlDevice.h"
+
+#include <ifaddrs.h>
+#include <net/if.h>
+
+#include <cmath>
+#include <numbers>
+
+namespace engine {
+
+namespace {
+
+constexpr Uint32 kRumbleMs = 150;
+constexpr float kRumbleStrength = 0.6f;
+constexpr float kShakeHz = 40.0f;
+
+SDL_Haptic* openRumble() {
+    if (SDL_InitSubSystem(SDL_INIT_HAPTIC) != 0) return nullptr;
+    for (int i = 0; i < SDL_NumHaptics(); ++i) {
+        SDL_Haptic* haptic = SDL_HapticOpen(i);
+        if (haptic && SDL_HapticRumbleSupported(haptic) == SDL_TRUE && SDL_HapticRumbleInit(haptic) == 0) return haptic;
+        if (haptic) SDL_HapticClose(haptic);
+    }
+    return nullptr;
+}
+
+bool anyInterfaceUp() {
+    ifaddrs* list = nullptr;
+    if (getifaddrs(&list) != 0) return false;
+    bool up = false;
+    for (const ifaddrs* i = list; i && !up; i = i->ifa_next)
+        up = (i->ifa_flags & IFF_UP) && (i->ifa_flags & IFF_RUNNING) && !(i->ifa_flags & IFF_LOOPBACK);
+    freeifaddrs(list);
+    return up;
+}
+
+}  // namespace
+
+SdlDevice::SdlDevice(const Settings& settings) : settings_(settings), haptic_(openRumble()) {}
+
+SdlDevice::~SdlDevice() {
+    if (haptic_) SDL_HapticClose(haptic_);
+    SDL_QuitSubSystem(SDL_INIT_HAPTIC);
+}
+
+void SdlDevice::vibrate() {
+    if (haptic_ && SDL_HapticRumblePlay(haptic_, kRumbleStrength, kRumbleMs) == 0) return;
+    if (settings_.shake) shakeLeft_ = kShakeSeconds;
+}
+
+bool SdlDevice::isAndroid() const {
+#ifdef __ANDROID__
+    return true;
+#else
+    return settings_.android;
+#endif
+}
+
+bool SdlDevice::networkReachable() const { return settings_.network ? *settings_.network : anyInterfaceUp(); }
+
+void SdlDevice::update(float seconds) { shakeLeft_ = std::fmax(0.0f, shakeLeft_ - seconds); }
+
+Vec2 SdlDevice::shakeOffset() const {
+    if (shakeLeft_ <= 0.0f) return {};
+    // A quick side-to-side wobble that dies away, a little up and down with it.
+    const float fade = shakeLeft_ / kShakeSeconds;
+    const float phase = (kShakeSeconds - shakeLeft_) * kShakeHz * 2.0f * std::numbers::pi_v<float>;
+    return {std::sin(phase) * kShakeUnits * fade, std::cos(phase * 1.3f) * kShakeUnits * 0.5f * fade};
+}
+
+}  // namespace engine

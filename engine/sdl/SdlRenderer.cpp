@@ -1,0 +1,151 @@
+#include "engine/sdl/SdlRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/Content.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
+#include "engine/SceneDef.h"
+#include "engine/sdl/LocalAdService.h"
+#include "engine/sdl/TextCache.h"
+#include "engine/sdl/TextureCache.h"
+
+namespace engine {
+
+namespace {
+
+// The window's design shape (540 x 960): the design area is at least this wide for its height.
+constexpr float kDesignAspect = 540.0f / 960.0f;
+// The advert artwork's size in image pixels, and where its parts sit on it.
+constexpr float kAdWidth = 135.0f;
+constexpr SDL_FRect kAdSkip{81.0f, 212.0f, 48.0f, 20.0f};
+constexpr SDL_FRect kAdCountdown{107.0f, 5.0f, 23.0f, 15.0f};
+
+struct DrawItem {
+    int layer;
+    int order;
+    bool text;
+    GameObject* object;
+};
+
+std::vector<DrawItem> drawList(const Scene& scene) {
+    std::vector<DrawItem> items;
+    for (const auto& o : scene.objects()) {
+        if (!o->alive() || !o->activeSelf()) continue;
+        if (SpriteRenderer* s = o->sprite(); s && s->visible() && !s->sprite().empty() && s->alpha() > 0.0f)
+            items.push_back({s->layer(), s->order(), false, o.get()});
+        if (TextRenderer* t = o->text(); t && !t->text().empty()) items.push_back({t->layer(), t->order(), true, o.get()});
+    }
+    // Objects come in creation order, so a stable sort leaves ties in that order.
+    std::stable_sort(items.begin(), items.end(), [](const DrawItem& a, const DrawItem& b) {
+        return a.layer != b.layer ? a.layer < b.layer : a.order < b.order;
+    });
+    return items;
+}
+
+// Edges rounded one by one, so that neighbouring tiles meet without seams or overlaps.
+SDL_Rect snapped(float left, float top, float width, float height) {
+    const int x0 = static_cast<int>(std::lround(left));
+    const int y0 = static_cast<int>(std::lround(top));
+    return {x0, y0, static_cast<int>(std::lround(left + width)) - x0, static_cast<int>(std::lround(top + height)) - y0};
+}
+
+SDL_Rect onArea(const SDL_Rect& area, const SDL_FRect& part) {
+    const float k = static_cast<float>(area.w) / kAdWidth;
+    return snapped(static_cast<float>(area.x) + part.x * k, static_cast<float>(area.y) + part.y * k, part.w * k, part.h * k);
+}
+
+}  // namespace
+
+SDL_Rect SdlRenderer::gameArea(const Scene& scene) {
+    const Camera& camera = scene.camera();
+    const SceneDef* def = scene.engine().content().findScene(scene.name());
+    const CameraDef view = def ? def->camera : CameraDef{};
+    const float ppu = camera.pixelsPerUnit();
+    const float width = std::max(view.minWidth, view.height * kDesignAspect) * ppu;
+    const float height = view.height * ppu;
+    const Vec2 mid = camera.worldToScreen(camera.center());
+    const SDL_Rect design = snapped(mid.x - width * 0.5f, mid.y - height * 0.5f, width, height);
+    const SDL_Rect viewport{0, 0, camera.viewportWidth(), camera.viewportHeight()};
+    SDL_Rect area{};
+    SDL_IntersectRect(&design, &viewport, &area);
+    return area;
+}
+
+SDL_Rect SdlRenderer::skipButton(const SDL_Rect& gameArea) { return onArea(gameArea, kAdSkip); }
+
+void SdlRenderer::drawScene(const Scene& scene, Vec2 shakePixels) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    const SDL_Rect area = gameArea(scene);
+    SDL_RenderSetClipRect(renderer_, &area);
+    for (const DrawItem& item : drawList(scene)) {
+        if (item.text)
+            drawText(*item.object, scene, shakePixels);
+        else
+            drawSprite(*item.object, scene, shakePixels);
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void SdlRenderer::drawSprite(GameObject& object, const Scene& scene, Vec2 shakePixels) {
+    const SpriteRenderer& sprite = *object.sprite();
+    const TextureCache::Entry* image = sprites_.find(sprite.sprite());
+    if (!image) return warnOnce(sprite.sprite());
+    const float k = scene.camera().pixelsPerUnit() * sprite.scale() / kImagePixelsPerUnit;
+    const float w = static_cast<float>(image->width) * k;
+    const float h = static_cast<float>(image->height) * k;
+    const Vec2 at = scene.camera().worldToScreen(object.position().xy()) + shakePixels;
+    const SDL_Rect target = snapped(at.x - w * 0.5f, at.y - h * 0.5f, w, h);
+    SDL_SetTextureAlphaMod(image->texture, static_cast<Uint8>(std::lround(std::clamp(sprite.alpha(), 0.0f, 1.0f) * 255.0f)));
+    // World rotation is counter-clockwise, the screen's clockwise.
+    SDL_RenderCopyEx(renderer_, image->texture, nullptr, &target, -object.rotation(), nullptr,
+                     sprite.flipX() ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+}
+
+void SdlRenderer::drawText(GameObject& object, const Scene& scene, Vec2 shakePixels) {
+    const TextRenderer& text = *object.text();
+    const int pixels = static_cast<int>(std::lround(text.size() * scene.camera().pixelsPerUnit()));
+    const TextCache::Line* line = text_.line(text.text(), pixels, text.color());
+    if (!line) return;
+    const Vec2 at = scene.camera().worldToScreen(object.position().xy()) + shakePixels;
+    const SDL_Rect target = snapped(at.x - static_cast<float>(line->width) * 0.5f, at.y - static_cast<float>(line->height) * 0.5f,
+                                    static_cast<float>(line->width), static_cast<float>(line->height));
+    SDL_RenderCopy(renderer_, line->texture, nullptr, &target);
+}
+
+void SdlRenderer::drawAdvert(const Scene& scene, const LocalAdService& ads) {
+    if (!ads.blocking()) return;
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    const SDL_Rect area = gameArea(scene);
+    if (const TextureCache::Entry* panel = sprites_.find("panel_ad")) {
+        SDL_SetTextureAlphaMod(panel->texture, 255);
+        SDL_RenderCopy(renderer_, panel->texture, nullptr, &area);
+    }
+    const SDL_Rect box = onArea(area, kAdCountdown);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, 20, 18, 40, 200);
+    SDL_RenderFillRect(renderer_, &box);
+    if (const TextCache::Line* count = text_.line(std::to_string(ads.secondsLeft()), box.h * 4 / 5, "#ffffff")) {
+        const SDL_Rect target{box.x + (box.w - count->width) / 2, box.y + (box.h - count->height) / 2, count->width, count->height};
+        SDL_RenderCopy(renderer_, count->texture, nullptr, &target);
+    }
+    if (!ads.skippable()) return;
+    if (const TextureCache::Entry* skip = sprites_.find("btn_skip")) {
+        const SDL_Rect target = skipButton(area);
+        SDL_SetTextureAlphaMod(skip->texture, 255);
+        SDL_RenderCopy(renderer_, skip->texture, nullptr, &target);
+    }
+}
+
+void SdlRenderer::warnOnce(const std::string& sprite) {
+    if (warned_.insert(sprite).second) logWarning("no sprite \"" + sprite + "\" to draw");
+}
+
+}  // namespace engine

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <set>
+#include <string>
+
+#include "engine/Vec2.h"
+
+namespace engine {
+
+class GameObject;
+class LocalAdService;
+class Scene;
+class TextCache;
+class TextureCache;
+
+/// Draws a scene through its camera: every active object's sprite and text, lowest layer first, then
+/// lowest order, then creation order; sprites 40 image pixels per world unit times their scale, centred
+/// on the object, turned with it, flipped and faded as their renderer says. Outside the camera's design
+/// area the window stays black (letterbox bars).
+class SdlRenderer {
+public:
+    static constexpr float kImagePixelsPerUnit = 40.0f;
+
+    /// The caches must outlive the renderer and belong to `renderer`.
+    SdlRenderer(SDL_Renderer* renderer, const TextureCache& sprites, TextCache& text)
+        : renderer_(renderer), sprites_(sprites), text_(text) {}
+
+    /// Clears the window and draws the scene, every object moved by `shakePixels` (screen pixels).
+    void drawScene(const Scene& scene, Vec2 shakePixels = {});
+    /// Covers the game area with the advert that `ads` is showing, its countdown and, once it may be
+    /// skipped, the skip button. Draws nothing when no advert shows.
+    void drawAdvert(const Scene& scene, const LocalAdService& ads);
+
+    /// The screen rectangle (pixels) that shows the camera's design area: the viewport less the bars.
+    static SDL_Rect gameArea(const Scene& scene);
+    /// Where the advert's skip button is drawn, for the given game area.
+    static SDL_Rect skipButton(const SDL_Rect& gameArea);
+
+private:
+    void drawSprite(GameObject& object, const Scene& scene, Vec2 shakePixels);
+    void drawText(GameObject& object, const Scene& scene, Vec2 shakePixels);
+    void warnOnce(const std::string& sprite);
+
+    SDL_Renderer* renderer_;
+    const TextureCache& sprites_;
+    TextCache& text_;
+    std::set<std::string> warned_;  // sprites the game asked for that do not exist
+};
+
+}  // namespace engine

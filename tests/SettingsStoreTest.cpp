@@ -486,7 +486,7 @@ TEST_F(SettingsStoreFile, AWriterKilledAtAnyMomentLeavesTheOldOrTheNewFile) {
     const unsigned seed = std::random_device{}();
     SCOPED_TRACE("seed " + std::to_string(seed));
     std::mt19937 random(seed);
-    std::uniform_int_distribution<int> delayMicroseconds(0, 15000);
+    std::uniform_int_distribution<int> delayMicroseconds(0, 3000);
 
     long long lastA = 0;
     int roundsWithProgress = 0;
@@ -496,6 +496,13 @@ TEST_F(SettingsStoreFile, AWriterKilledAtAnyMomentLeavesTheOldOrTheNewFile) {
         ASSERT_GE(child, 0);
         if (child == 0) {
             writeUntilKilled(file);
+        }
+        // Let the writer save at least once (however loaded the machine is), then kill it at a random moment.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (std::chrono::steady_clock::now() < deadline) {
+            const auto seen = parseWrittenFile(readText(file));
+            if (seen && seen->contains("A") && seen->at("A") > lastA) break;
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
         }
         std::this_thread::sleep_for(std::chrono::microseconds(delayMicroseconds(random)));
         ::kill(child, SIGKILL);

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/Behaviour.h"
+#include "engine/Refs.h"
+#include "levels/ExitSteps.h"
+
+namespace engine {
+class Animator;
+class Collider;
+}  // namespace engine
+
+namespace levels {
+
+/// Values of the exit's State parameter.
+enum class StateExit_2 { Exit_idle_2 = 0, Exit_View_2 = 1, Exit_Go_2 = 2 };
+
+/// The level's exit (template Block_Exit_2): shut while any enemy lives, opens over 13 frame steps once
+/// none is left, and 20 frame steps after the player walks in records the next level and moves on.
+class Exit_2 : public engine::Behaviour {
+private:
+    std::string Exit_status_2 = "Idle";
+    engine::Animator* animator = nullptr;
+
+public:
+    std::vector<engine::ObjectRef> Vrag;
+
+private:
+    float Timer_an = 1.3f;
+    float Timer_exit = 2.0f;
+    bool Exit_state = false;
+    int MaxLevel = 0;
+    int t_level = 0;
+
+public:
+    void fields(engine::FieldVisitor& v) override;
+    /// Caches the own animator.
+    void onCreate() override;
+    /// Reads "MaxLevel" and the level number.
+    void start() override;
+    /// Leave countdown, then the statuses in turn.
+    void update() override;
+    /// The player's character entering while the exit is open starts the leave countdown.
+    void onTriggerEnter(engine::Collider& other) override;
+    /// Raises "MaxLevel" to the next level if needed and loads the next scene of this exit's table.
+    void Perehod();
+
+private:
+    StateExit_2 State() const;
+    void State(StateExit_2 value);
+    ExitFields view();
+    /// The scene that leaving level `level` loads; empty for a level outside the table.
+    static std::string nextScene(int level);
+};
+
+}  // namespace levels

@@ -1,0 +1,44 @@
+#include "levels/Exit_4.h"
+
+#include "engine/FieldVisitor.h"
+
+namespace levels {
+
+void Exit_4::fields(engine::FieldVisitor& v) {
+    HOPSHOT_FIELD(v, Private, Exit_status_4);
+    HOPSHOT_FIELD(v, Private, animator);
+    HOPSHOT_FIELD(v, Public, Vrag);
+    HOPSHOT_FIELD(v, Private, Timer_an);
+    HOPSHOT_FIELD(v, Private, Timer_exit);
+    HOPSHOT_FIELD(v, Private, Exit_state);
+    HOPSHOT_FIELD(v, Private, MaxLevel);
+    HOPSHOT_FIELD(v, Private, t_level);
+}
+
+ExitFields Exit_4::view() { return {Exit_status_4, animator, Vrag, Timer_an, Timer_exit, Exit_state, MaxLevel, t_level}; }
+
+void Exit_4::onCreate() { exit_steps::cacheAnimator(*this, view()); }
+
+void Exit_4::start() { exit_steps::readSettings(*this, view()); }
+
+void Exit_4::update() {
+    exit_steps::frameStep(
+        *this, view(), [this](int state) { State(static_cast<StateExit_4>(state)); }, [this] { Perehod(); });
+}
+
+void Exit_4::onTriggerEnter(engine::Collider& other) { exit_steps::touch(view(), other); }
+
+void Exit_4::Perehod() { exit_steps::leave(*this, view(), nextScene(t_level)); }
+
+StateExit_4 Exit_4::State() const { return static_cast<StateExit_4>(exit_steps::readState(animator)); }
+
+void Exit_4::State(StateExit_4 value) { exit_steps::writeState(animator, static_cast<int>(value)); }
+
+// Levels 1 to 17 go on to the next level's loading scene; level 18 returns to the level select.
+std::string Exit_4::nextScene(int level) {
+    if (level >= 1 && level <= 17) return exit_steps::nextLoadingScene(level);
+    if (level == 18) return "Levels";
+    return "";
+}
+
+}  // namespace levels

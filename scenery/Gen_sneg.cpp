@@ -21,7 +21,8 @@ void Gen_sneg::fields(engine::FieldVisitor& v) {
 }
 
 void Gen_sneg::start() {
-    for (std::size_t i = 0; i < kFirstFlakes.size(); ++i) scene().instantiate(i % 2 == 0 ? Sneg_1 : Sneg_2, kFirstFlakes[i]);
+    for (std::size_t i = 0; i < kFirstFlakes.size(); ++i)
+        scene().instantiate(i % 2 == 0 ? Sneg_1 : Sneg_2, kFirstFlakes[i]);
 }
 
 void Gen_sneg::update() {

@@ -11,7 +11,8 @@ public:
     /// Draws the turning points around the start x (shared source) and, for lifetime kinds 1 and 2, the
     /// lifetime (fresh clock-seeded draw): the longer one also starts the object moving right.
     void start() override;
-    /// Turns at the turning points and moves sideways at 0.19 world units per second of scaled time; pushes its body up by a tiny impulse each frame step.
+    /// Turns at the turning points and moves sideways at 0.19 world units per second of scaled time; pushes
+    /// its body up by an impulse of 0.00012 (kg x world units per second) each frame step.
     void update() override;
 
     int directionInput = -1;  ///< -1 left, 1 right

@@ -140,7 +140,7 @@ void Control_main::leave() {
         Show();
         return;
     }
-    quit();
+    feedbackAndQuit();
 }
 
 void Control_main::Show() {
@@ -154,14 +154,14 @@ void Control_main::HandleShowResult(engine::ShowResult result) {
         case engine::ShowResult::Failed:
         case engine::ShowResult::Skipped:
         case engine::ShowResult::Finished:
-            quit();
+            feedbackAndQuit();
             break;
     }
 }
 
 void Control_main::feedback() { buttonFeedback(engine(), audiol, But, IsSong, Vibro); }
 
-void Control_main::quit() {
+void Control_main::feedbackAndQuit() {
     feedback();
     engine().device().quit();
 }

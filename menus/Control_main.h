@@ -61,7 +61,7 @@ private:
     void press(const std::string& name);
     void leave();
     void feedback();
-    void quit();
+    void feedbackAndQuit();
 };
 
 }  // namespace menus

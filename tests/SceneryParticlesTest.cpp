@@ -280,4 +280,24 @@ TEST(SceneryParticles, TimersWaitWhileTimeStands) {
     EXPECT_EQ(f.find("Star"), nullptr);
 }
 
+class SceneryNeverBlocks : public ::testing::TestWithParam<const char*> {};
+
+// Pinned in place, a solid collider would stop the runner; scenery's must let it through.
+TEST_P(SceneryNeverBlocks, SolidBodyFallsThroughIt) {
+    Fixture f;
+    f.templates(sceneryTemplates());
+    f.templates(R"({"templates": [{"name": "Runner", "collider": {"size": [0.28, 0.34]},
+        "body": {"type": "dynamic", "gravity_scale": 2, "density": 7, "fixed_rotation": true}}]})");
+    f.scene(std::string(R"({"name": "S", "objects": [{"template": ")") + GetParam() +
+            R"(", "name": "Scenery", "body": {"type": "static"}}, {"template": "Runner", "position": [0, 0.4]}]})");
+    f.start("S");
+    f.session->engine().setTimeScale(1.0f);
+    f.run(60);
+    EXPECT_LT(f.find("Runner")->position().y, -2.0f) << "fell freely through " << GetParam();
+}
+
+INSTANTIATE_TEST_SUITE_P(ShippedTemplates, SceneryNeverBlocks,
+                         ::testing::Values("List_1", "List_2", "Kaplia_1", "Kaplia_2", "Sneg_1", "Sneg_2", "UK_1",
+                                           "UK_4", "UK_9"));
+
 }  // namespace

@@ -37,6 +37,28 @@ constexpr double kScreenshotStep = 1.0 / 60.0;
 constexpr double kLongestStep = engine::Engine::kMaxTicksPerFrame * engine::Engine::kFixedStep;
 constexpr const char* kFontFile = "fonts/DejaVuSans-Bold.ttf";
 
+// On a Linux desktop a window needs X11 or Wayland; elsewhere, or when SDL_VIDEODRIVER names one, let SDL try.
+bool displayNamed() {
+#if defined(__linux__) && !defined(__ANDROID__)
+    return std::getenv("SDL_VIDEODRIVER") || std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
+#else
+    return true;
+#endif
+}
+
+// SDL falls back to drawing nowhere when no display answers; that counts as none unless asked for.
+bool drawsNowhere() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* wanted = std::getenv("SDL_VIDEODRIVER");
+    const bool headlessDriver = driver && (SDL_strcasecmp(driver, "offscreen") == 0 || SDL_strcasecmp(driver, "dummy") == 0);
+    return headlessDriver && !(wanted && SDL_strcasecmp(wanted, driver) == 0);
+}
+
+int noDisplay(const char* why) {
+    std::fprintf(stderr, "hopshot: no display to open a window on (%s); use --headless to run without one\n", why);
+    return 2;
+}
+
 double millisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
@@ -104,12 +126,10 @@ int WindowRunner::Parts::openWindow() {
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        std::fprintf(stderr, "hopshot: no display to open a window on (%s); use --headless to run without one\n",
-                     SDL_GetError());
-        return 2;
-    }
+    if (!displayNamed()) return noDisplay("neither DISPLAY nor WAYLAND_DISPLAY is set");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return noDisplay(SDL_GetError());
     sdlStarted = true;
+    if (drawsNowhere()) return noDisplay("no video driver but SDL's own offscreen one");
     IMG_Init(IMG_INIT_PNG);
     TTF_Init();
     window = SDL_CreateWindow(WindowRunner::kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, WindowRunner::kWidth,

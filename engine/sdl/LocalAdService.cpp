@@ -29,7 +29,7 @@ void LocalAdService::update(double seconds) {
     if (!showing_) return;
     if (showing_->skipped) return close(ShowResult::Skipped);
     showing_->elapsed += seconds;
-    if (showing_->elapsed >= kDuration) close(ShowResult::Finished);
+    if (showing_->elapsed >= kDuration - kTolerance) close(ShowResult::Finished);
 }
 
 void LocalAdService::skip() {
@@ -38,7 +38,7 @@ void LocalAdService::skip() {
 
 int LocalAdService::secondsLeft() const {
     if (!showing_) return 0;
-    return static_cast<int>(std::ceil(kDuration - showing_->elapsed));
+    return static_cast<int>(std::ceil(kDuration - showing_->elapsed - kTolerance));
 }
 
 void LocalAdService::close(ShowResult result) {

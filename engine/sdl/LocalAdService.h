@@ -36,7 +36,7 @@ public:
     /// A click on the skip button: the advert closes at the next update with Skipped. Ignored before
     /// the button shows.
     void skip();
-    bool skippable() const { return showing_ && showing_->elapsed >= kSkippableAfter; }
+    bool skippable() const { return showing_ && showing_->elapsed >= kSkippableAfter - kTolerance; }
     /// Whole seconds left, counting down from 5 to 1 while showing; 0 otherwise.
     int secondsLeft() const;
     /// The placement being shown, or empty.
@@ -51,6 +51,8 @@ private:
         bool skipped = false;
     };
     void close(ShowResult result);
+    // Frame times added up drift below the whole seconds they make (120 x 1/60 < 2.0).
+    static constexpr double kTolerance = 1e-6;
 
     AudioOutput& audio_;
     std::optional<std::string> gameId_;

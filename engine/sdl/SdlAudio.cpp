@@ -77,6 +77,7 @@ SdlAudio::~SdlAudio() {
 
 void SdlAudio::loadFolder(const std::filesystem::path& folder, const std::function<bool(const std::string&)>& wanted) {
     std::error_code error;
+    if (!std::filesystem::exists(folder, error)) return;  // content without any
     std::vector<std::filesystem::path> files;
     for (const auto& item : std::filesystem::directory_iterator(folder, error))
         if (item.path().extension() == ".wav" && wanted(item.path().stem().string())) files.push_back(item.path());

@@ -17,6 +17,7 @@ TextureCache::~TextureCache() {
 void TextureCache::loadFolder(const std::filesystem::path& folder,
                               const std::function<bool(const std::string&)>& wanted) {
     std::error_code error;
+    if (!std::filesystem::exists(folder, error)) return;  // content without any
     std::vector<std::filesystem::path> files;
     for (const auto& item : std::filesystem::directory_iterator(folder, error))
         if (item.path().extension() == ".png" && wanted(item.path().stem().string())) files.push_back(item.path());

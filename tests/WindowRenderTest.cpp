@@ -1,0 +1,236 @@
+// What the window draws: a fixture scene rendered by the window runner's screenshot path (offscreen, software
+// renderer), checked pixel by pixel against the sprites' own images; letterbox bars; the advert screen.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
+#include <unistd.h>
+
+#include "Fixture.h"
+#include "WindowSupport.h"
+#include "app/WindowInput.h"
+#include "app/WindowRunner.h"
+#include "engine/sdl/SdlRenderer.h"
+#include "engine/sdl/TextCache.h"
+#include "engine/sdl/TextureCache.h"
+
+namespace {
+
+using testing_support::Picture;
+
+constexpr const char* kScene = R"({"name": "Render", "camera": {"center": [0, 0], "height": 10.4}, "objects": [
+    {"name": "Tile", "position": [-2.0, 3.0], "sprite": {"name": "Block_3"}},
+    {"name": "Hero", "position": [1.0, 3.0], "sprite": {"name": "hero_idle_0", "flip_x": true, "layer": 6}},
+    {"name": "Top", "position": [0, 0], "sprite": {"name": "Block_6", "layer": 5}},
+    {"name": "Below", "position": [0, 0], "sprite": {"name": "Block_3", "layer": 0}},
+    {"name": "Second", "position": [-1.0, 0], "sprite": {"name": "Block_6", "order": 2}},
+    {"name": "First", "position": [-1.0, 0], "sprite": {"name": "Block_3", "order": 1}},
+    {"name": "Faded", "position": [1.0, 0], "sprite": {"name": "Block_6", "alpha": 0.5}},
+    {"name": "Big", "position": [-1.5, -1.5], "sprite": {"name": "Block_3", "scale": 2}},
+    {"name": "Ghost", "active": false, "position": [1.5, -1.5], "sprite": {"name": "Block_3"}},
+    {"name": "Blink", "position": [2.0, -2.5], "sprite": {"name": "Block_3"}, "animator": {"set": "blink"}},
+    {"name": "Label", "position": [0, -3.5], "text": {"value": "HOP", "size": 0.5, "color": "#ff2020"}}
+  ]})";
+
+/// Where the renderer puts the centre of image pixel (sx, sy) of a sprite drawn at `world`.
+struct Placement {
+    const engine::Camera& camera;
+    SDL_Point pixel(const Picture& image, engine::Vec2 world, int sx, int sy, float scale = 1.0f, bool flip = false) const {
+        const float k = camera.pixelsPerUnit() * scale / engine::SdlRenderer::kImagePixelsPerUnit;
+        const engine::Vec2 c = camera.worldToScreen(world);
+        const float left = std::round(c.x - static_cast<float>(image.width) * k * 0.5f);
+        const float top = std::round(c.y - static_cast<float>(image.height) * k * 0.5f);
+        const int column = flip ? image.width - 1 - sx : sx;
+        return {static_cast<int>(left + (static_cast<float>(column) + 0.5f) * k),
+                static_cast<int>(top + (static_cast<float>(sy) + 0.5f) * k)};
+    }
+};
+
+/// Checks every opaque image pixel on a coarse grid of the sprite against the frame.
+void expectSprite(const Picture& frame, const Placement& at, const std::string& sprite, engine::Vec2 world,
+                  float scale = 1.0f, bool flip = false, float alpha = 1.0f) {
+    const Picture image = Picture::sprite(sprite);
+    ASSERT_GT(image.width, 0) << sprite;
+    int checked = 0;
+    for (int sy = 1; sy < image.height; sy += 3)
+        for (int sx = 1; sx < image.width; sx += 3) {
+            const SDL_Color want = image.at(sx, sy);
+            if (want.a != 255) continue;
+            const SDL_Color expected{static_cast<Uint8>(std::lround(want.r * alpha)), static_cast<Uint8>(std::lround(want.g * alpha)),
+                                     static_cast<Uint8>(std::lround(want.b * alpha)), 255};
+            const SDL_Point p = at.pixel(image, world, sx, sy, scale, flip);
+            const SDL_Color got = frame.at(p.x, p.y);
+            EXPECT_TRUE(testing_support::sameColor(got, expected, alpha < 1.0f ? 2 : 0))
+                << sprite << " image pixel (" << sx << "," << sy << ") at screen (" << p.x << "," << p.y << "): "
+                << testing_support::describe(got) << " instead of " << testing_support::describe(expected);
+            ++checked;
+        }
+    EXPECT_GT(checked, 4) << sprite;
+}
+
+class WindowRender : public ::testing::Test {
+protected:
+    WindowRender() {
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        fx.animations(R"({"animations": [{"name": "blink", "states": {"0": {"frames": ["Block_3", "Block_6"], "fps": 10}}}]})");
+    }
+    testing_support::Fixture fx;
+};
+
+TEST_F(WindowRender, ScreenshotShowsTheSceneAfterItsFrames) {
+    fx.scene(kScene);
+    fx.content.validate(fx.registry);
+    const auto png = std::filesystem::temp_directory_path() / ("hopshot-render-" + std::to_string(::getpid()) + ".png");
+    app::Options options;
+    options.content = HOPSHOT_CONTENT_DIR;
+    options.scene = "Render";
+    options.screenshot = png;
+    options.frames = 9;  // 0.15 s: the blinking tile has moved on to its second frame
+    {
+        app::WindowRunner runner(options, fx.content, fx.registry, fx.store);
+        ASSERT_EQ(runner.open(), 0);
+        ASSERT_EQ(runner.run(), 0);
+        EXPECT_EQ(runner.engine().frame(), 9);
+    }
+    const Picture frame = Picture::load(png);
+    std::filesystem::remove(png);
+    ASSERT_EQ(frame.width, 540);
+    ASSERT_EQ(frame.height, 960);
+
+    const engine::Camera camera(engine::CameraDef{}, 540, 960);
+    const Placement at{camera};
+    expectSprite(frame, at, "Block_3", {-2.0f, 3.0f});
+    expectSprite(frame, at, "hero_idle_0", {1.0f, 3.0f}, 1.0f, true);
+    expectSprite(frame, at, "Block_6", {0.0f, 0.0f});    // higher layer on top, though made first
+    expectSprite(frame, at, "Block_6", {-1.0f, 0.0f});   // same layer: higher order on top
+    expectSprite(frame, at, "Block_6", {1.0f, 0.0f}, 1.0f, false, 0.5f);  // half faded over black
+    expectSprite(frame, at, "Block_3", {-1.5f, -1.5f}, 2.0f);
+    expectSprite(frame, at, "Block_6", {2.0f, -2.5f});   // the animation's second frame
+
+    const engine::Vec2 ghost = camera.worldToScreen({1.5f, -1.5f});
+    EXPECT_TRUE(testing_support::sameColor(frame.at(static_cast<int>(ghost.x), static_cast<int>(ghost.y)), {0, 0, 0, 255}))
+        << "inactive objects are not drawn";
+
+    const engine::Vec2 label = camera.worldToScreen({0.0f, -3.5f});
+    int red = 0;
+    for (int y = static_cast<int>(label.y) - 30; y < static_cast<int>(label.y) + 30; ++y)
+        for (int x = static_cast<int>(label.x) - 80; x < static_cast<int>(label.x) + 80; ++x) {
+            const SDL_Color c = frame.at(x, y);
+            red += c.r > 200 && c.g < 80 && c.b < 80;
+        }
+    EXPECT_GT(red, 100) << "the label's letters are drawn in its colour";
+}
+
+TEST_F(WindowRender, BarsKeepTheDesignAreaWhateverTheWindowShape) {
+    fx.scene(R"({"name": "Wall", "objects": [{"name": "Sky", "sprite": {"name": "bg_meadow", "scale": 20}}]})");
+    fx.content.validate(fx.registry);
+    struct Case {
+        int width;
+        int height;
+        SDL_Rect area;
+        SDL_Point bar;
+    };
+    const Case cases[] = {
+        {540, 960, {0, 0, 540, 960}, {-1, -1}},
+        {900, 960, {180, 0, 540, 960}, {90, 480}},      // wider: bars left and right
+        {540, 1200, {0, 116, 540, 968}, {270, 50}},     // taller: bars above and below
+    };
+    for (const Case& k : cases) {
+        testing_support::OffscreenWindow window(k.width, k.height);
+        engine::TextureCache sprites(window.renderer);
+        sprites.loadFolder(std::filesystem::path(HOPSHOT_CONTENT_DIR) / "sprites", [](const std::string& n) { return n == "bg_meadow"; });
+        engine::TextCache text(window.renderer, std::filesystem::path(HOPSHOT_CONTENT_DIR) / "fonts/DejaVuSans-Bold.ttf");
+        engine::SdlRenderer renderer(window.renderer, sprites, text);
+        testing_support::AdvertRig rig(fx.content, fx.registry);
+        rig.game.setViewport(k.width, k.height);
+        rig.game.startScene("Wall");
+        const SDL_Rect area = engine::SdlRenderer::gameArea(rig.game.scene());
+        EXPECT_EQ(area.x, k.area.x) << k.width << "x" << k.height;
+        EXPECT_EQ(area.y, k.area.y) << k.width << "x" << k.height;
+        EXPECT_EQ(area.w, k.area.w) << k.width << "x" << k.height;
+        EXPECT_EQ(area.h, k.area.h) << k.width << "x" << k.height;
+        renderer.drawScene(rig.game.scene());
+        const Picture frame = window.read();
+        ASSERT_EQ(frame.width, k.width);
+        EXPECT_FALSE(testing_support::sameColor(frame.at(k.width / 2, k.height / 2), {0, 0, 0, 255})) << "the background fills the area";
+        if (k.bar.x >= 0) {
+            EXPECT_TRUE(testing_support::sameColor(frame.at(k.bar.x, k.bar.y), {0, 0, 0, 255})) << k.width << "x" << k.height;
+        }
+    }
+}
+
+TEST_F(WindowRender, AdvertCoversTheScreenCountsDownAndOffersSkipFromTheSecondSecond) {
+    fx.scene(R"({"name": "Play", "objects": [{"name": "Tile", "sprite": {"name": "Block_3", "scale": 30}}]})");
+    fx.content.validate(fx.registry);
+    testing_support::OffscreenWindow window(540, 960);
+    engine::TextureCache sprites(window.renderer);
+    sprites.loadFolder(std::filesystem::path(HOPSHOT_CONTENT_DIR) / "sprites", [](const std::string&) { return true; });
+    engine::TextCache text(window.renderer, std::filesystem::path(HOPSHOT_CONTENT_DIR) / "fonts/DejaVuSans-Bold.ttf");
+    engine::SdlRenderer renderer(window.renderer, sprites, text);
+    testing_support::AdvertRig rig(fx.content, fx.registry);
+    app::WindowInput input(rig.game, rig.ads);
+    rig.game.startScene("Play");
+    rig.ads.initialize("id", false);
+    std::optional<engine::ShowResult> result;
+    rig.ads.show("video", [&](engine::ShowResult r) { result = r; });
+
+    const Picture panel = Picture::sprite("panel_ad");
+    const Picture skip = Picture::sprite("btn_skip");
+    const SDL_Rect button = engine::SdlRenderer::skipButton({0, 0, 540, 960});
+    auto draw = [&] {
+        renderer.drawScene(rig.game.scene());
+        renderer.drawAdvert(rig.game.scene(), rig.ads);
+        return window.read();
+    };
+    auto click = [&](SDL_Point at) {
+        SDL_Event e{};
+        e.type = SDL_MOUSEBUTTONDOWN;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.x = at.x;
+        e.button.y = at.y;
+        input.handle(e, 1.0f, {540, 960});
+        e.type = SDL_MOUSEBUTTONUP;
+        input.handle(e, 1.0f, {540, 960});
+    };
+    // The panel is drawn 4 screen pixels per image pixel (540 / 135).
+    auto panelPixel = [&](const Picture& frame, int sx, int sy) { return frame.at(sx * 4 + 2, sy * 4 + 2); };
+    const SDL_Point skipCentre{button.x + button.w / 2, button.y + button.h / 2};
+
+    const Picture early = draw();
+    for (const SDL_Point p : {SDL_Point{20, 30}, SDL_Point{60, 120}, SDL_Point{100, 180}, SDL_Point{90, 220}})
+        EXPECT_TRUE(testing_support::sameColor(panelPixel(early, p.x, p.y), panel.at(p.x, p.y))) << p.x << "," << p.y;
+    const SDL_Point underSkip{skipCentre.x / 4, skipCentre.y / 4};
+    EXPECT_TRUE(testing_support::sameColor(panelPixel(early, underSkip.x, underSkip.y), panel.at(underSkip.x, underSkip.y)))
+        << "no skip button in the first seconds";
+    click(skipCentre);
+    for (int i = 0; i < 90; ++i) rig.game.step(1.0 / 60.0);  // 1.5 s
+    EXPECT_TRUE(rig.ads.blocking()) << "a click before the skip button shows does nothing";
+    EXPECT_EQ(rig.ads.secondsLeft(), 4);
+
+    for (int i = 0; i < 40; ++i) rig.game.step(1.0 / 60.0);  // past 2 s
+    ASSERT_TRUE(rig.ads.skippable());
+    const Picture later = draw();
+    int matching = 0;
+    int opaque = 0;
+    for (int sy = 1; sy < skip.height; sy += 2)
+        for (int sx = 1; sx < skip.width; sx += 2) {
+            if (skip.at(sx, sy).a != 255) continue;
+            ++opaque;
+            matching += testing_support::sameColor(later.at(button.x + sx * 4 + 2, button.y + sy * 4 + 2), skip.at(sx, sy));
+        }
+    EXPECT_EQ(matching, opaque) << "the skip button is drawn from its sprite";
+    EXPECT_GT(opaque, 50);
+
+    click({button.x - 20, button.y + button.h / 2});
+    rig.game.step(1.0 / 60.0);
+    EXPECT_TRUE(rig.ads.blocking()) << "a click beside the button does nothing";
+    click(skipCentre);
+    EXPECT_FALSE(result) << "the result waits for the next frame";
+    rig.game.step(1.0 / 60.0);
+    EXPECT_EQ(result, engine::ShowResult::Skipped);
+    EXPECT_FALSE(rig.ads.blocking());
+    EXPECT_EQ(rig.game.input().touchCount(), 0) << "clicks on the advert never reach the game";
+}
+
+}  // namespace

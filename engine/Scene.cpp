@@ -1,5 +1,6 @@
 #include "engine/Scene.h"
 
+#include <atomic>
 #include <cassert>
 
 #include "engine/BehaviourRegistry.h"
@@ -12,7 +13,8 @@ namespace engine {
 
 namespace {
 
-int nextObjectId = 1;  // ids stay unique across scenes, so stale references never alias a new object
+// Ids stay unique across scenes (and across engines on other threads), so stale references never alias a new object.
+std::atomic<int> nextObjectId{1};
 
 int drawLayer(GameObject& object) { return object.sprite() ? object.sprite()->layer() : INT32_MIN; }
 int drawOrder(GameObject& object) { return object.sprite() ? object.sprite()->order() : INT32_MIN; }

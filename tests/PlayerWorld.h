@@ -52,7 +52,7 @@ public:
 };
 
 /// Templates the tests add to the player's own: a wide floor, a unit probe that walks into things, an
-/// enemy body, the enemies' straight and lobbed shots, and a coin-like trigger.
+/// enemy body, the enemies' straight and lobbed shots (a lobbed one weighs 1 kg), and a coin-like trigger.
 inline const char* const kPlayerTestTemplates = R"({"templates": [
   {"name": "Floor", "collider": {"size": [8, 0.4]}, "body": {"type": "static"}},
   {"name": "Walker", "collider": {"size": [0.3, 0.36]},
@@ -63,10 +63,10 @@ inline const char* const kPlayerTestTemplates = R"({"templates": [
    "body": {"type": "dynamic", "gravity_scale": 0}, "behaviours": [{"class": "Pulia_l"}]},
   {"name": "EnemyShot_r", "collider": {"size": [0.2, 0.1], "trigger": true},
    "body": {"type": "dynamic", "gravity_scale": 0}, "behaviours": [{"class": "Pulia_r"}]},
-  {"name": "Lob_l", "collider": {"size": [0.15, 0.15], "trigger": true},
-   "body": {"type": "dynamic", "gravity_scale": 1, "density": 1}, "behaviours": [{"class": "Pulia_l_type2"}]},
-  {"name": "Lob_r", "collider": {"size": [0.15, 0.15], "trigger": true},
-   "body": {"type": "dynamic", "gravity_scale": 1, "density": 1}, "behaviours": [{"class": "Pulia_r_type2"}]},
+  {"name": "Lob_l", "collider": {"size": [0.2, 0.2], "trigger": true},
+   "body": {"type": "dynamic", "gravity_scale": 1, "density": 25}, "behaviours": [{"class": "Pulia_l_type2"}]},
+  {"name": "Lob_r", "collider": {"size": [0.2, 0.2], "trigger": true},
+   "body": {"type": "dynamic", "gravity_scale": 1, "density": 25}, "behaviours": [{"class": "Pulia_r_type2"}]},
   {"name": "CoinLike", "collider": {"size": [0.3, 0.3], "trigger": true}, "body": {"type": "static"}}
 ]})";
 

@@ -41,6 +41,9 @@ const char* const kBuilderFields = R"(
   "Derevo": "D1", "Derevo_2": "D2", "Derevo_3": "D3", "Derevo_4": "D4", "Derevo_5": "D5",
   "List_1": "L1", "List_2": "L2", "Shipi": "Spikes")";
 
+/// How long the first frame of the last build took (the whole pass runs in it), in milliseconds.
+double lastFirstFrameMs = 0.0;
+
 struct Copy {
     std::string name;
     engine::Vec3 at;
@@ -58,7 +61,9 @@ std::vector<Copy> build(int level, engine::Vec3 root, std::int64_t clockMs = 100
     engine::HeadlessConfig config;
     config.clockMs = clockMs;
     fx.start("L", config);
+    const auto begin = std::chrono::steady_clock::now();
     fx.run(1);
+    lastFirstFrameMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
     std::vector<Copy> copies;
     for (const auto& object : fx.current().objects())
         if (object->name() != "POL") copies.push_back({object->name(), object->position()});
@@ -184,11 +189,9 @@ TEST(GenLevel, EachEnemyIsTheBaseOrTheVariantByAClockDraw) {
 }
 
 TEST(GenLevel, TheLargestMapBuildsItsCopiesInOnePass) {
-    const auto begin = std::chrono::steady_clock::now();
     const std::vector<Copy> copies = build(30, {0, -4, 0});
-    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
     EXPECT_EQ(copies.size(), 219u);
-    ::testing::Test::RecordProperty("map30_scene_open_ms", std::to_string(ms));
+    ::testing::Test::RecordProperty("map30_first_frame_ms", std::to_string(lastFirstFrameMs));
 }
 
 }  // namespace

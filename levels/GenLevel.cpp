@@ -231,50 +231,74 @@ void GenLevel::placeVariant(engine::TemplateRef base, engine::TemplateRef varian
 }
 
 void GenLevel::placeCell(float code, engine::Vec2 at) {
-    const engine::Vec2 exitAt{at.x, at.y + 0.2f};
+    // Codes 1 to 23, 50 to 58 and 80 to 90 never overlap, so the three tests below pick at most one code.
+    placeStructure(code, at);
+    placeExit(code, {at.x, at.y + 0.2f});
+    placeDecorAndMarks(code, at);
+}
+
+void GenLevel::placeStructure(float code, engine::Vec2 at) {
     if (code == 1.0f) place(Block_1, at);
     else if (code == 2.0f) place(Block_2, at);
     else if (code == 3.0f) place(Block_3, at);
     else if (code == 4.0f) place(Block_4, at);
     else if (code == 5.0f) place(Block_5, at);
     else if (code == 6.0f) place(Block_6, at);
-    else if (code == 7.0f) { place(Block_6, at); placeVariant(Vrag_g, Vrag_g_v2, at); }
+    else if (code == 7.0f) placeOnFill(Vrag_g, Vrag_g_v2, at);
     else if (code == 8.0f) placeVariant(Vrag_g, Vrag_g_v2, at);
-    else if (code == 9.0f) { place(Block_6, at); placeVariant(Vrag_r, Vrag_r_v2, at); }
+    else if (code == 9.0f) placeOnFill(Vrag_r, Vrag_r_v2, at);
     else if (code == 10.0f) placeVariant(Vrag_r, Vrag_r_v2, at);
-    else if (code == 11.0f) { place(Block_6, at); placeVariant(Vrag_gr, Vrag_gr_v2, at); }
+    else if (code == 11.0f) placeOnFill(Vrag_gr, Vrag_gr_v2, at);
     else if (code == 12.0f) placeVariant(Vrag_gr, Vrag_gr_v2, at);
-    else if (code == 13.0f) { place(Block_6, at); placeVariant(Vrag_red, Vrag_red_v2, at); }
+    else if (code == 13.0f) placeOnFill(Vrag_red, Vrag_red_v2, at);
     else if (code == 14.0f) placeVariant(Vrag_red, Vrag_red_v2, at);
-    else if (code == 15.0f) { place(Block_6, at); placeVariant(Vrag_sinii, Vrag_sinii_v2, at); }
+    else if (code == 15.0f) placeOnFill(Vrag_sinii, Vrag_sinii_v2, at);
     else if (code == 16.0f) placeVariant(Vrag_sinii, Vrag_sinii_v2, at);
-    else if (code == 17.0f) { place(Block_6, at); placeVariant(Vrag_fioletovii, Vrag_fioletovii_v2, at); }
+    else if (code == 17.0f) placeOnFill(Vrag_fioletovii, Vrag_fioletovii_v2, at);
     else if (code == 18.0f) placeVariant(Vrag_fioletovii, Vrag_fioletovii_v2, at);
     else if (code == 19.0f) place(Vrag_Serii, at);
-    else if (code == 20.0f) { place(Block_6, at); place(Vrag_Serii, at); }
-    else if (code == 21.0f) { place(Block_6, at); place(Vrag_Geltii, at); }
-    else if (code == 22.0f) { place(Block_6, at); place(Vrag_Sirenevii, at); }
+    else if (code == 20.0f) placeOnFill(Vrag_Serii, at);
+    else if (code == 21.0f) placeOnFill(Vrag_Geltii, at);
+    else if (code == 22.0f) placeOnFill(Vrag_Sirenevii, at);
     else if (code == 23.0f) place(Vrag_Sirenevii, at);
-    else if (code == 50.0f) place(Block_Exit, exitAt);
-    else if (code == 51.0f) place(Block_Exit_2, exitAt);
-    else if (code == 52.0f) place(Block_Exit_3, exitAt);
-    else if (code == 53.0f) place(Block_Exit_4, exitAt);
-    else if (code == 54.0f) place(Block_Exit_5, exitAt);
-    else if (code == 55.0f) place(Block_Exit_6, exitAt);
-    else if (code == 56.0f) place(Block_Exit_7, exitAt);
-    else if (code == 57.0f) place(Block_Exit_8, exitAt);
-    else if (code == 58.0f) place(Block_Exit_9, exitAt);
-    else if (code == 80.0f) place(Derevo, {at.x + 0.6f, at.y + 0.6f});
+}
+
+void GenLevel::placeExit(float code, engine::Vec2 at) {
+    if (code == 50.0f) place(Block_Exit, at);
+    else if (code == 51.0f) place(Block_Exit_2, at);
+    else if (code == 52.0f) place(Block_Exit_3, at);
+    else if (code == 53.0f) place(Block_Exit_4, at);
+    else if (code == 54.0f) place(Block_Exit_5, at);
+    else if (code == 55.0f) place(Block_Exit_6, at);
+    else if (code == 56.0f) place(Block_Exit_7, at);
+    else if (code == 57.0f) place(Block_Exit_8, at);
+    else if (code == 58.0f) place(Block_Exit_9, at);
+}
+
+void GenLevel::placeDecorAndMarks(float code, engine::Vec2 at) {
+    if (code == 80.0f) place(Derevo, {at.x + 0.6f, at.y + 0.6f});
     else if (code == 81.0f) place(List_1, at);
     else if (code == 82.0f) place(List_2, at);
     else if (code == 83.0f) place(Derevo_2, {at.x - 0.2f, at.y + 0.6f});
     else if (code == 84.0f) place(Derevo_3, {at.x, at.y + 0.4f});
     else if (code == 85.0f) place(Derevo_4, {at.x, at.y + 0.4f});
     else if (code == 86.0f) place(Derevo_5, {at.x, at.y + 0.4f});
-    else if (code == 87.0f) { place(Block_6, at); place(Shipi, {at.x, at.y + 0.1f}); }
-    else if (code == 88.0f) { place(Block_6, at); place(Point_1, at); }
-    else if (code == 89.0f) { place(Block_6, at); place(Point_2, at); }
+    else if (code == 87.0f) {
+        place(Block_6, at);
+        place(Shipi, {at.x, at.y + 0.1f});
+    } else if (code == 88.0f) placeOnFill(Point_1, at);
+    else if (code == 89.0f) placeOnFill(Point_2, at);
     else if (code == 90.0f) place(Point_3, at);
+}
+
+void GenLevel::placeOnFill(engine::TemplateRef what, engine::Vec2 at) {
+    place(Block_6, at);
+    place(what, at);
+}
+
+void GenLevel::placeOnFill(engine::TemplateRef base, engine::TemplateRef variant, engine::Vec2 at) {
+    place(Block_6, at);
+    placeVariant(base, variant, at);
 }
 
 }  // namespace levels

@@ -71,7 +71,9 @@ class OffscreenWindow {
 public:
     OffscreenWindow(int width, int height) {
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");  // as the window runner draws
         SDL_Init(SDL_INIT_VIDEO);
+        IMG_Init(IMG_INIT_PNG);
         TTF_Init();
         window = SDL_CreateWindow("test", 0, 0, width, height, 0);
         renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
@@ -80,6 +82,7 @@ public:
         SDL_DestroyRenderer(renderer);
         SDL_DestroyWindow(window);
         TTF_Quit();
+        IMG_Quit();
         SDL_Quit();
     }
     OffscreenWindow(const OffscreenWindow&) = delete;

@@ -150,7 +150,9 @@ int WindowRunner::Parts::openWindow() {
     }
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer, &info);
-    if (vsync && !(info.flags & SDL_RENDERER_PRESENTVSYNC)) {
+    // SDL's software renderer says it has vsync but never waits for the display.
+    const bool waitsForDisplay = (info.flags & SDL_RENDERER_PRESENTVSYNC) && !(info.flags & SDL_RENDERER_SOFTWARE);
+    if (vsync && !waitsForDisplay) {
         SDL_DisplayMode mode{};
         const int hz = SDL_GetWindowDisplayMode(window, &mode) == 0 && mode.refresh_rate > 0 ? mode.refresh_rate : 60;
         pacedFrameSeconds = 1.0 / hz;

@@ -104,7 +104,7 @@ struct WindowRunner::Parts {
     bool sdlStarted = false;
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
-    double pacedFrameSeconds = 0.0;   // above 0 when vsync is wanted but the renderer has none
+    double pacedFrameSeconds = 0.0;   // above 0 when vsync is wanted but the renderer does not wait for it
     std::unique_ptr<engine::TextureCache> sprites;
     std::unique_ptr<engine::TextCache> text;
     std::unique_ptr<engine::SdlAudio> audio;

@@ -1,0 +1,97 @@
+// The level scenes as shipped: each holds its level root with its own number and tile set, the character at
+// the level's start cell, and builds its map's tiles from the real templates.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "app/GameBehaviours.h"
+#include "engine/BehaviourRegistry.h"
+#include "engine/Content.h"
+#include "engine/HeadlessSession.h"
+#include "engine/MemorySettingsStore.h"
+#include "engine/Scene.h"
+#include "levels/LevelMaps.h"
+
+namespace {
+
+class LevelScenes : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        registry_ = new engine::BehaviourRegistry;
+        app::registerGameBehaviours(*registry_);
+        content_ = new engine::Content(engine::Content::loadDirectory(HOPSHOT_CONTENT_DIR, *registry_));
+        std::ifstream file(std::string(HOPSHOT_CONTENT_DIR) + "/levels/starts.json");
+        starts_ = new nlohmann::json(nlohmann::json::parse(file));
+    }
+    static void TearDownTestSuite() {
+        delete starts_;
+        delete content_;
+        delete registry_;
+    }
+    static const engine::SceneObjectDef* object(const engine::SceneDef& scene, const std::string& name) {
+        for (const auto& o : scene.objects)
+            if (o.def.name == name) return &o;
+        return nullptr;
+    }
+    static inline engine::BehaviourRegistry* registry_ = nullptr;
+    static inline engine::Content* content_ = nullptr;
+    static inline nlohmann::json* starts_ = nullptr;
+};
+
+std::string tileSet(int level) {
+    if (level <= 9) return "";
+    if (level <= 17) return "_b";
+    if (level <= 35) return "_c";
+    return "_d";
+}
+
+bool drawsTile(int code) {
+    return (code >= 1 && code <= 6) || code == 7 || code == 9 || code == 11 || code == 13 || code == 15 || code == 17 ||
+           code == 20 || code == 21 || code == 22 || code == 87 || code == 88 || code == 89;
+}
+
+TEST_F(LevelScenes, EachRootCarriesItsLevelAndTileSetAndTheCharacterItsStart) {
+    for (int n = 1; n <= 39; ++n) {
+        const std::string name = "Level_" + std::to_string(n);
+        const engine::SceneDef* scene = content_->findScene(name);
+        ASSERT_NE(scene, nullptr) << name;
+        const engine::SceneObjectDef* root = object(*scene, "POL");
+        ASSERT_NE(root, nullptr) << name;
+        EXPECT_EQ(root->def.tag, "POL") << name;
+        EXPECT_EQ(root->def.position, (engine::Vec3{0, -4, 0})) << name;
+        ASSERT_EQ(root->def.behaviours.size(), 1u) << name;
+        const nlohmann::json& fields = root->def.behaviours[0].fields;
+        EXPECT_EQ(fields.at("nember_level"), n) << name;
+        for (int k = 1; k <= 6; ++k)
+            EXPECT_EQ(fields.at("Block_" + std::to_string(k)), "Block_" + std::to_string(k) + tileSet(n)) << name;
+
+        const engine::SceneObjectDef* hero = object(*scene, "Character");
+        ASSERT_NE(hero, nullptr) << name;
+        const int row = starts_->at(std::to_string(n)).at(0).get<int>();
+        const int column = starts_->at(std::to_string(n)).at(1).get<int>();
+        EXPECT_NEAR(hero->def.position.x, -2.2f + 0.4f * static_cast<float>(column), 1e-4f) << name;
+        EXPECT_NEAR(hero->def.position.y, 4.0f - 0.4f * static_cast<float>(row), 1e-4f) << name;
+    }
+}
+
+TEST_F(LevelScenes, EachBuildsItsMapsTilesFromTheRealTemplates) {
+    for (int n = 1; n <= 39; ++n) {
+        engine::MemorySettingsStore store;
+        engine::HeadlessSession session(*content_, *registry_, store, {});
+        session.start("Level_" + std::to_string(n));
+        session.runFrame();
+        int tiles = 0;
+        for (const auto& o : session.scene().objects())
+            if (o->source() && o->source()->name.rfind("Block_", 0) == 0 && o->source()->name.rfind("Block_Exit", 0) != 0)
+                ++tiles;
+        int expected = 0;
+        for (const auto& row : levels::builtInMap(n))
+            for (float code : row) expected += drawsTile(static_cast<int>(code));
+        EXPECT_EQ(tiles, expected) << "Level_" << n;
+    }
+}
+
+}  // namespace

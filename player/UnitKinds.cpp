@@ -1,30 +1,36 @@
 #include "player/UnitKinds.h"
 
-#include <algorithm>
-#include <array>
-#include <string_view>
-
+#include "enemies/Vrag_Sirenevii.h"
+#include "enemies/Vrag_fioletovii.h"
+#include "enemies/Vrag_g.h"
+#include "enemies/Vrag_geltii.h"
+#include "enemies/Vrag_gr.h"
+#include "enemies/Vrag_r.h"
+#include "enemies/Vrag_red.h"
+#include "enemies/Vrag_serii.h"
+#include "enemies/Vrag_sinii.h"
 #include "player/Character.h"
 
 namespace player {
 
 namespace {
 
-constexpr std::array<std::string_view, 9> kEnemyClasses{"Vrag_g",   "Vrag_gr",     "Vrag_r",      "Vrag_red",      "Vrag_sinii",
-                                                        "Vrag_fioletovii", "Vrag_serii", "Vrag_geltii", "Vrag_Sirenevii"};
-constexpr std::array<std::string_view, 3> kPointDrivenClasses{"Vrag_serii", "Vrag_geltii", "Vrag_Sirenevii"};
-
-template <std::size_t N>
-bool registeredAs(const Unit* unit, const std::array<std::string_view, N>& names) {
-    return unit && std::find(names.begin(), names.end(), unit->className()) != names.end();
+template <class... Classes>
+bool isOneOf(const Unit* unit) {
+    return unit && (... || (dynamic_cast<const Classes*>(unit) != nullptr));
 }
 
 }  // namespace
 
-bool isEnemy(const Unit* unit) { return registeredAs(unit, kEnemyClasses); }
+bool isEnemy(const Unit* unit) {
+    return isOneOf<enemies::Vrag_g, enemies::Vrag_gr, enemies::Vrag_r, enemies::Vrag_red, enemies::Vrag_sinii,
+                   enemies::Vrag_fioletovii, enemies::Vrag_serii, enemies::Vrag_geltii, enemies::Vrag_Sirenevii>(unit);
+}
 
-bool isPointDriven(const Unit* unit) { return registeredAs(unit, kPointDrivenClasses); }
+bool isPointDriven(const Unit* unit) {
+    return isOneOf<enemies::Vrag_serii, enemies::Vrag_geltii, enemies::Vrag_Sirenevii>(unit);
+}
 
-bool isCharacter(const Unit* unit) { return dynamic_cast<const Character*>(unit) != nullptr; }
+bool isCharacter(const Unit* unit) { return isOneOf<Character>(unit); }
 
 }  // namespace player

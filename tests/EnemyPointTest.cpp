@@ -96,7 +96,9 @@ TEST(EnemyPoint, AMoveEndsInTheWholeDeathAndTheCopyStartsAfresh) {
             unit.Receve_Point_3();
             // The extra life does not count: this is the death, whether it was full or wounded.
             EXPECT_TRUE(w.field("E", "IsDeath").get<bool>());
-            if (extraLife) EXPECT_EQ(w.field(kind, "Liave").get<int>(), 1);
+            if (extraLife) {
+                EXPECT_EQ(w.field(kind, "Liave").get<int>(), 1);
+            }
             // The level never runs out of enemies during the move.
             for (int step = 0; step < 16; ++step) {
                 EXPECT_EQ(w.fx.current().findAllWithTag("Vrag").size(), 2u) << step;

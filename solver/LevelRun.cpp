@@ -1,0 +1,86 @@
+#include "solver/LevelRun.h"
+
+#include "engine/Scene.h"
+#include "solver/FieldProbe.h"
+#include "solver/GameContent.h"
+
+namespace solver {
+
+namespace {
+
+// Below the level root's floor: nothing brings the character back from there.
+constexpr float kFallenOutY = -5.0f;
+
+engine::HeadlessConfig configFor(std::int64_t clockMs) {
+    engine::HeadlessConfig config;
+    config.clockMs = clockMs;
+    return config;
+}
+
+}  // namespace
+
+const char* outcomeName(Outcome outcome) {
+    switch (outcome) {
+        case Outcome::Playing: return "playing";
+        case Outcome::Cleared: return "cleared";
+        case Outcome::Died: return "died";
+        case Outcome::Lost: return "lost";
+    }
+    return "?";
+}
+
+LevelRun::LevelRun(const GameContent& game, int level, std::int64_t clockMs, bool stopAtDeath)
+    : level_(level),
+      stopAtDeath_(stopAtDeath),
+      session_(game.content(), game.registry(), store_, configFor(clockMs)) {
+    session_.start("Level_" + std::to_string(level));
+}
+
+std::string LevelRun::nextSceneAfter(int level) {
+    return level == 35 || level == 39 ? "Levels" : "Load_" + std::to_string(level + 1);
+}
+
+void LevelRun::runTo(const Script& script, int lastFrame) {
+    while (outcome_ == Outcome::Playing && frame_ < lastFrame) runFrame(script);
+}
+
+void LevelRun::runFrame(const Script& script) {
+    ++frame_;
+    for (Button button : script.tapsAt(frame_)) session_.tap(buttonName(button));
+    session_.runFrame();
+    judge();
+}
+
+void LevelRun::judge() {
+    const auto& loads = session_.engine().sceneLoads();
+    if (loads.size() > 1) {
+        exit_ = nullptr;  // it went with the level scene
+        exitSearched_ = true;
+        loadedScene_ = loads.back().scene;
+        outcomeFrame_ = loads.back().frame;
+        const bool raised = session_.store().get("MaxLevel") == level_ + 1;
+        // A death returns to "Levels" too; only the exit raises "MaxLevel" past this level.
+        outcome_ = loadedScene_ == nextSceneAfter(level_) && raised ? Outcome::Cleared : Outcome::Lost;
+        if (!raised && loadedScene_ == "Levels") outcome_ = Outcome::Died;
+        return;
+    }
+    engine::GameObject* character = session_.scene().find("Character");
+    if (!character) {
+        outcome_ = Outcome::Died;
+    } else if (stopAtDeath_ && FieldProbe::number(*character, "Death_timer").value_or(0.0f) > 0.0f) {
+        outcome_ = Outcome::Died;
+    } else if (character->position().y < kFallenOutY) {
+        outcome_ = Outcome::Lost;
+    }
+    if (outcome_ != Outcome::Playing) outcomeFrame_ = frame_;
+}
+
+Observation LevelRun::observe() {
+    if (!exitSearched_ && frame_ > 0) {
+        exit_ = Observation::findExit(session_.scene());
+        exitSearched_ = true;
+    }
+    return Observation::of(session_.scene(), frame_, exit_);
+}
+
+}  // namespace solver

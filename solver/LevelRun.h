@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/HeadlessSession.h"
+#include "engine/MemorySettingsStore.h"
+#include "solver/Observation.h"
+#include "solver/Script.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace solver {
+
+class GameContent;
+
+/// How a run of a level has ended so far.
+enum class Outcome {
+    Playing,  ///< still in the level
+    Cleared,  ///< the exit's next scene was loaded with "MaxLevel" raised past the level
+    Died,     ///< the character is dying or gone (the level will return to "Levels")
+    Lost,     ///< the character fell out of the level, or some other scene was loaded
+};
+
+const char* outcomeName(Outcome outcome);
+
+/// One play of "Level_N" from a fresh in-memory store and a given virtual clock start, driven by a
+/// script of taps. Deterministic: the same level, clock start and script give the same frames.
+class LevelRun {
+public:
+    /// Starts "Level_<level>"; `clockMs` is the virtual clock start (the seed of every random draw).
+    /// With `stopAtDeath` a run counts as Died as soon as the character starts dying (it cannot recover),
+    /// which saves the frames of the death countdown.
+    LevelRun(const GameContent& game, int level, std::int64_t clockMs, bool stopAtDeath = true);
+
+    /// Runs frames up to and including `lastFrame`, tapping as the script says, unless the outcome is
+    /// decided earlier.
+    void runTo(const Script& script, int lastFrame);
+
+    /// Frames run so far.
+    int frame() const { return frame_; }
+    Outcome outcome() const { return outcome_; }
+    /// The frame in which the outcome was decided (the scene load's frame for Cleared); 0 while playing.
+    int outcomeFrame() const { return outcomeFrame_; }
+    /// The scene whose load decided the outcome (empty when no scene was loaded).
+    const std::string& loadedScene() const { return loadedScene_; }
+    Observation observe();
+
+    /// The scene that the exit of level `level` loads: "Levels" after 35 and 39, else "Load_<level + 1>".
+    static std::string nextSceneAfter(int level);
+
+private:
+    void runFrame(const Script& script);
+    void judge();
+
+    int level_;
+    bool stopAtDeath_;
+    engine::MemorySettingsStore store_;
+    engine::HeadlessSession session_;
+    engine::GameObject* exit_ = nullptr;
+    bool exitSearched_ = false;
+    int frame_ = 0;
+    Outcome outcome_ = Outcome::Playing;
+    int outcomeFrame_ = 0;
+    std::string loadedScene_;
+};
+
+}  // namespace solver

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <random>
+#include <vector>
+
+#include "solver/Button.h"
+#include "solver/NavGrid.h"
+#include "solver/Observation.h"
+
+namespace solver {
+
+/// How one attempt of the pilot plays: drawn afresh for every attempt, so that retries differ.
+struct PilotStyle {
+    float fireRange = 1.9f;  ///< fires at an enemy ahead in its row closer than this (world units)
+    float noise = 0.03f;     ///< chance per decision of one extra random tap
+    float dodge = 0.8f;      ///< chance of jumping over a shot or an enemy about to touch
+    float reach = 1.6f;      ///< cells within this distance of an enemy in its row count as shooting places
+    int settle = 12;         ///< frames after a turn before navigation turns again
+};
+
+/// Proposes the taps of one decision from what it sees: fire at an enemy ahead in the same row, turn to
+/// one behind, jump over danger, and otherwise head for the nearest shooting place (or the open exit)
+/// along the navigation grid, with some noise. It plans nothing ahead: the search does.
+class Pilot {
+public:
+    Pilot(const NavGrid& grid, std::uint32_t seed, PilotStyle style);
+
+    /// A style drawn from `rng` around the defaults.
+    static PilotStyle randomStyle(std::mt19937& rng);
+
+    /// The buttons to tap in the next frame (possibly none).
+    std::vector<Button> decide(const Observation& now);
+
+    /// The navigation cost from the character to its current goal (the nearest shooting place, or the
+    /// exit once no enemy is left); NavGrid::kUnreachable when there is none.
+    float goalDistance(const Observation& now) const;
+
+private:
+    std::vector<Cell> goals(const Observation& now) const;
+    bool wantsFire(const Observation& now) const;
+    bool enemyBehindInRange(const Observation& now) const;
+    bool danger(const Observation& now) const;
+    void navigate(const Observation& now, std::vector<Button>& taps);
+    bool chance(float p);
+
+    const NavGrid& grid_;
+    std::mt19937 rng_;
+    PilotStyle style_;
+    std::vector<ShotView> previousShots_;
+    int lastTurnFrame_ = -1000;
+};
+
+}  // namespace solver

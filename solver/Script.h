@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "solver/Button.h"
+
+namespace solver {
+
+/// One tap: the touch begins in frame `frame` (1 is the first frame run after the level starts).
+struct Tap {
+    int frame = 0;
+    Button button = Button::Run;
+};
+
+/// A player's input for one level: taps in frame order, at most one tap of each button per
+/// kMinGap frame steps.
+class Script {
+public:
+    static constexpr int kMinGap = 6;
+
+    /// True when a tap of `button` in `frame` keeps the gap to every tap of it already held.
+    bool allows(int frame, Button button) const;
+    /// Adds the tap if allowed (keeping frame order); returns whether it was added.
+    bool add(int frame, Button button);
+    /// The taps that begin in `frame`, in button order.
+    std::vector<Button> tapsAt(int frame) const;
+    /// The taps before `frame` (those of frames 1 .. frame - 1).
+    Script before(int frame) const;
+    /// The frame of the last tap, 0 for none.
+    int lastFrame() const { return taps_.empty() ? 0 : taps_.back().frame; }
+    const std::vector<Tap>& taps() const { return taps_; }
+    std::size_t size() const { return taps_.size(); }
+    bool empty() const { return taps_.empty(); }
+
+    /// The taps as lines of the headless runner's input files: "<frame> tap <button object name>".
+    std::string toLines() const;
+    /// Reads input-file text (comments allowed). Throws std::runtime_error on a line that is not a tap of
+    /// one of the three buttons or that breaks the gap rule.
+    static Script fromLines(const std::string& text, const std::string& origin);
+
+private:
+    std::vector<Tap> taps_;
+};
+
+}  // namespace solver

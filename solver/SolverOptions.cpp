@@ -1,0 +1,73 @@
+#include "solver/SolverOptions.h"
+
+#include <charconv>
+
+namespace solver {
+
+namespace {
+
+template <class T>
+T number(const std::string& flag, const std::string& text) {
+    T value{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size())
+        throw UsageError(flag + " expects a number, not \"" + text + "\"");
+    return value;
+}
+
+double seconds(const std::string& flag, const std::string& text) {
+    try {
+        std::size_t used = 0;
+        const double value = std::stod(text, &used);
+        if (used == text.size() && value > 0.0) return value;
+    } catch (const std::exception&) {
+    }
+    throw UsageError(flag + " expects a positive number of seconds, not \"" + text + "\"");
+}
+
+}  // namespace
+
+SolverOptions parseSolverOptions(const std::vector<std::string>& args) {
+    SolverOptions o;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& flag = args[i];
+        auto value = [&]() -> const std::string& {
+            if (i + 1 >= args.size()) throw UsageError(flag + " needs a value");
+            return args[++i];
+        };
+        if (flag == "--help" || flag == "-h") o.help = true;
+        else if (flag == "--all") o.all = true;
+        else if (flag == "--level") o.level = number<int>(flag, value());
+        else if (flag == "--seed") o.seed = number<int>(flag, value());
+        else if (flag == "--budget") o.budgetSeconds = seconds(flag, value());
+        else if (flag == "--out") o.out = value();
+        else if (flag == "--out-dir") o.outDir = value();
+        else if (flag == "--jobs") o.jobs = number<int>(flag, value());
+        else if (flag == "--trace") o.trace = value();
+        else if (flag == "--every") o.every = number<int>(flag, value());
+        else throw UsageError("unknown option \"" + flag + "\"");
+    }
+    if (o.help) return o;
+    if (o.all == o.level.has_value()) throw UsageError("give either --level N or --all");
+    if (o.level && (*o.level < 1 || *o.level > 39)) throw UsageError("--level must be 1 to 39");
+    if (o.seed < 1) throw UsageError("--seed must be 1 or more");
+    if (o.jobs < 0) throw UsageError("--jobs must be 0 (one per core) or more");
+    if (o.every < 1) throw UsageError("--every must be 1 or more");
+    if (o.trace && !o.level) throw UsageError("--trace needs --level");
+    return o;
+}
+
+std::string solverUsage() {
+    return R"(Usage:
+  hopshot-solve --level N [--seed S] [--budget SECONDS] [--out FILE]
+      search taps that clear level N (1..39) from the clock start S x 1000 ms (default seed 1,
+      budget 120 s); writes the replay file when FILE is given
+  hopshot-solve --all [--budget SECONDS] [--jobs N] [--out-dir DIR]
+      solve every level from seeds 1, 2 and 3 in parallel (N threads, default one per core), print a
+      table, and write DIR/level_NN_seedS.txt for each solved one
+  hopshot-solve --level N [--seed S] --trace FILE [--every K]
+      replay a script and print what the solver sees every K frames (default 10)
+)";
+}
+
+}  // namespace solver

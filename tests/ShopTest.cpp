@@ -133,7 +133,9 @@ TEST_P(ShopAdvert, PaysByResultAndHidesTheButtonOnlyAfterAFinishedOne) {
     EXPECT_EQ(world.clips(), 1u);
     world.run(2);
     ASSERT_EQ(s.log().adverts.size(), c.shown ? 1u : 0u);
-    if (c.shown) EXPECT_EQ(s.log().adverts[0].placement, "rewardedVideo");
+    if (c.shown) {
+        EXPECT_EQ(s.log().adverts[0].placement, "rewardedVideo");
+    }
     EXPECT_EQ(store.get("Schet"), c.coinsAfter);
     EXPECT_EQ(world.shown("But_ADS"), c.buttonStays);
 

@@ -19,6 +19,7 @@
 #include "enemies/Vrag_serii.h"
 #include "enemies/Vrag_sinii.h"
 #include "engine/Collider.h"
+#include "levels/Exit.h"
 #include "player/Character.h"
 
 using testing_support::PlayerWorld;
@@ -58,7 +59,7 @@ const Target kTargets[] = {
     target<enemies::Vrag_sinii>("Vrag_sinii"), target<enemies::Vrag_fioletovii>("Vrag_fioletovii"),
     target<enemies::Vrag_serii>("Vrag_serii"), target<enemies::Vrag_geltii>("Vrag_geltii"),
     target<enemies::Vrag_Sirenevii>("Vrag_Sirenevii"), target<player::Character>("Character"),
-    target<player::Unit>("Unit"),
+    target<levels::Exit>("Exit"),            target<player::Unit>("Unit"),
 };
 
 bool isEnemy(const std::string& t) { return t.rfind("Vrag_", 0) == 0; }

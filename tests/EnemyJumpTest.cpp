@@ -106,6 +106,28 @@ TEST(EnemyJump, InItsWindowItJumpsOrFiresAsItsDrawSays) {
     }
 }
 
+TEST(EnemyJump, UnderAOneTileCeilingItComesUpOntoTheRoofNotIntoIt) {
+    // The level's corridors: a floor, a ceiling one tile thick, and above it open air or the next ceiling.
+    for (bool upperCeiling : {false, true}) {
+        SCOPED_TRACE(upperCeiling ? "between two ceilings" : "open above");
+        EnemyWorld w;
+        w.open(kFloor + ", " + tiles(12, -2.2f, 0.4f) + (upperCeiling ? ", " + tiles(12, -2.2f, 1.2f) : "") + ", " +
+               enemy("Frog", "Vrag_gr", 0.0f, 0.0f));
+        placeFrog(w, 0.0f, 1);
+        ASSERT_TRUE(w.runUntilDraw(1, 3, 2));
+        w.set("Frog", {{"timer_shoot", 100}});
+        for (int i = 0; i < 16; ++i) w.fx.run(1);
+        ASSERT_FALSE(trigger(w));
+        // Solid again wholly between the roof's top (0.6) and the next ceiling's bottom (1.0).
+        EXPECT_GT(bottom(w, "Frog"), 0.6f);
+        EXPECT_LT(top(w, "Frog"), 1.0f);
+        w.set("Frog", {{"timer_shoot", 299}});
+        w.fx.run(60);
+        EXPECT_NEAR(bottom(w, "Frog"), 0.6f, 0.03f);
+        EXPECT_TRUE(w.field("Frog", "IsGrounded_right").get<bool>() || w.field("Frog", "IsGrounded_left").get<bool>());
+    }
+}
+
 TEST(EnemyJump, WithoutGroundTheJumpDoesNotTakeOffAndItRollsAgain) {
     EnemyWorld w;
     w.open(enemy("Frog", "Vrag_gr", 0.0f, 4.0f));

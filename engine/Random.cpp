@@ -14,7 +14,13 @@ double Random::firstUniform(std::uint64_t seed) {
 
 int Random::clockInt(int a, int b) const {
     if (b <= a) return a;
-    const double u = firstUniform(static_cast<std::uint64_t>(clock_.milliseconds()));
+    const std::int64_t ms = clock_.milliseconds();
+    if (!memoSet_ || ms != memoMs_) {
+        memoUniform_ = firstUniform(static_cast<std::uint64_t>(ms));
+        memoMs_ = ms;
+        memoSet_ = true;
+    }
+    const double u = memoUniform_;
     return a + static_cast<int>(std::floor(u * static_cast<double>(b - a)));
 }
 

@@ -28,6 +28,11 @@ public:
 private:
     const Clock& clock_;
     std::mt19937 shared_;
+    // The last millisecond drawn in and its first uniform number: every draw of one frame shares them,
+    // and seeding a generator per draw is the dearest part of a frame.
+    mutable bool memoSet_ = false;
+    mutable std::int64_t memoMs_ = 0;
+    mutable double memoUniform_ = 0.0;
 };
 
 }  // namespace engine

@@ -39,6 +39,29 @@ TEST(LocalAdService, ReadyOnlyAfterInitialiseAndRefusesToShowBefore) {
     EXPECT_TRUE(c.log.clips.empty());
 }
 
+TEST(LocalAdService, TheNextAdvertIsReadyOnlyAfterItHasLoaded) {
+    Clips c;
+    LocalAdService ads(c.audio);
+    ads.initialize("id", false);
+    std::vector<ShowResult> results;
+    ads.show("video", [&](ShowResult r) { results.push_back(r); });
+    double t = 0.0;
+    for (; ads.blocking(); t += 1.0 / 60.0) ads.update(1.0 / 60.0);
+    ASSERT_EQ(results, std::vector<ShowResult>{ShowResult::Finished});
+    // A controller that asks again in the frame after the result gets "not ready", not a second advert.
+    EXPECT_FALSE(ads.isReady());
+    ads.show("video", [&](ShowResult r) { results.push_back(r); });
+    ads.update(1.0 / 60.0);
+    EXPECT_FALSE(ads.blocking());
+    EXPECT_EQ(results.back(), ShowResult::Failed);
+    for (double waited = 1.0 / 60.0; waited < LocalAdService::kReloadSeconds - 0.02; waited += 1.0 / 60.0) {
+        EXPECT_FALSE(ads.isReady()) << waited;
+        ads.update(1.0 / 60.0);
+    }
+    ads.update(0.05);
+    EXPECT_TRUE(ads.isReady());
+}
+
 TEST(LocalAdService, RunsFiveSecondsWithACountdownAndSkipsOnlyFromTheSecondSecond) {
     struct Case {
         const char* name;
@@ -86,7 +109,7 @@ TEST(LocalAdService, RunsFiveSecondsWithACountdownAndSkipsOnlyFromTheSecondSecon
         EXPECT_EQ(calls, 1) << k.name;
         EXPECT_EQ(result, k.result) << k.name;
         EXPECT_NEAR(closedAt, k.closedBy, 1e-6) << k.name;
-        EXPECT_TRUE(ads.isReady()) << k.name << ": another advert can show after it closed";
+        EXPECT_FALSE(ads.isReady()) << k.name << ": the next advert is still loading";
         EXPECT_EQ(ads.secondsLeft(), 0);
     }
 }

@@ -1,5 +1,6 @@
 #include "engine/sdl/LocalAdService.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/AudioOutput.h"
@@ -8,7 +9,7 @@ namespace engine {
 
 void LocalAdService::initialize(const std::string& gameId, bool /*testMode*/) { gameId_ = gameId; }
 
-bool LocalAdService::isReady() const { return gameId_.has_value() && !showing_; }
+bool LocalAdService::isReady() const { return gameId_.has_value() && !showing_ && reloadLeft_ <= 0.0; }
 
 void LocalAdService::show(const std::string& placement, ResultCallback onResult) {
     if (!isReady()) {
@@ -26,7 +27,10 @@ void LocalAdService::update(double seconds) {
         callback.swap(failed_);
         callback(ShowResult::Failed);
     }
-    if (!showing_) return;
+    if (!showing_) {
+        reloadLeft_ = std::max(0.0, reloadLeft_ - seconds);
+        return;
+    }
     if (showing_->skipped) return close(ShowResult::Skipped);
     showing_->elapsed += seconds;
     if (showing_->elapsed >= kDuration - kTolerance) close(ShowResult::Finished);
@@ -43,7 +47,10 @@ int LocalAdService::secondsLeft() const {
 
 void LocalAdService::close(ShowResult result) {
     ResultCallback callback = std::move(showing_->onResult);
-    showing_.reset();  // closed before the game hears of it, so it may show another at once
+    showing_.reset();
+    // Like a real network, the next advert needs loading: a game that asks again at once (the in-level
+    // controller does, until its scene changes) is told "not ready" instead of showing a second advert.
+    reloadLeft_ = kReloadSeconds;
     if (callback) callback(result);
 }
 

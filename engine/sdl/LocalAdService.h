@@ -16,6 +16,7 @@ class LocalAdService final : public AdService {
 public:
     static constexpr double kDuration = 5.0;         ///< seconds an advert runs when not skipped
     static constexpr double kSkippableAfter = 2.0;   ///< seconds before the skip button shows
+    static constexpr double kReloadSeconds = 3.0;    ///< after one closes, the next advert takes this long to load
     static constexpr const char* kJingle = "Ad_jingle";
 
     /// `audio` plays the advert's jingle when one starts; it must outlive the service.
@@ -24,7 +25,7 @@ public:
     bool isSupported() const override { return true; }
     /// Remembers the game identifier; adverts are ready from now on.
     void initialize(const std::string& gameId, bool testMode) override;
-    /// Initialised and no advert showing.
+    /// Initialised, no advert showing, and the next one loaded (kReloadSeconds after the last closed).
     bool isReady() const override;
     /// Starts the advert (or, when not ready, reports Failed at the next update).
     void show(const std::string& placement, ResultCallback onResult) override;
@@ -57,6 +58,7 @@ private:
     AudioOutput& audio_;
     std::optional<std::string> gameId_;
     std::optional<Showing> showing_;
+    double reloadLeft_ = 0.0;  // seconds until the next advert is loaded
     ResultCallback failed_;  // a refused show's callback, reported at the next update
 };
 

@@ -76,7 +76,8 @@ void walk(const engine::Behaviour& self, int directionInput, float speed, engine
     engine::GameObject& object = self.gameObject();
     const engine::Vec2 v = object.right() * static_cast<float>(directionInput);
     const engine::Vec3 from = object.position();
-    object.setPosition(engine::moveTowards(from, {from.x + v.x, from.y + v.y, from.z}, speed * self.engine().frameTime()));
+    const engine::Vec3 to{from.x + v.x, from.y + v.y, from.z};
+    object.setPosition(engine::moveTowards(from, to, speed * self.engine().frameTime()));
     if (sprite) sprite->setFlipX(v.x < 0.0f);
 }
 
@@ -92,7 +93,9 @@ void dust(const engine::Behaviour& self, int directionInput, engine::TemplateRef
     if (r == 2) self.scene().instantiate(pil_2, {p.x + behind * pil2Offset, p.y + kDustY});
 }
 
-int drawHeadingMostlyRight(const engine::Behaviour& self) { return self.engine().random().clockInt(1, 10) < 4 ? -1 : 1; }
+int drawHeadingMostlyRight(const engine::Behaviour& self) {
+    return self.engine().random().clockInt(1, 10) < 4 ? -1 : 1;
+}
 
 int drawHeadingEvenly(const engine::Behaviour& self) { return self.engine().random().clockInt(1, 3) == 2 ? -1 : 1; }
 

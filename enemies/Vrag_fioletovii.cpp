@@ -126,7 +126,9 @@ void Vrag_fioletovii::dieForGood() {
     IsDeath = true;
 }
 
-CharStateFioletovii Vrag_fioletovii::State() const { return static_cast<CharStateFioletovii>(steps::readState(animator)); }
+CharStateFioletovii Vrag_fioletovii::State() const {
+    return static_cast<CharStateFioletovii>(steps::readState(animator));
+}
 
 void Vrag_fioletovii::State(CharStateFioletovii value) { steps::writeState(animator, static_cast<int>(value)); }
 

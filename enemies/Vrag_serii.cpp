@@ -1,7 +1,6 @@
 #include "enemies/Vrag_serii.h"
 
 #include "enemies/EnemySteps.h"
-#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 

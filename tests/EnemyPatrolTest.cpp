@@ -29,7 +29,8 @@ TEST(EnemyPatrol, EveryKindStandsOnTheTilesAndFindsThemUnderBothCorners) {
     for (const auto& kind : kEnemyKinds) {
         SCOPED_TRACE(kind.templateName);
         EnemyWorld w;
-        w.open(kPlatform + ", " + enemy("E", kind.templateName, 0.0f, 0.0f, kind.className, R"({"directionInput": 0})"));
+        w.open(kPlatform + ", " +
+               enemy("E", kind.templateName, 0.0f, 0.0f, kind.className, R"({"directionInput": 0})"));
         w.fx.run(20);
         EXPECT_TRUE(w.field("E", "IsGrounded_right").get<bool>());
         EXPECT_TRUE(w.field("E", "IsGrounded_left").get<bool>());
@@ -112,7 +113,8 @@ TEST(EnemyPatrol, WithNoGroundUnderEitherCornerItEndsUpHeadingRight) {
 
 TEST(EnemyPatrol, TwoWalkersReverseOnContact) {
     EnemyWorld w;
-    w.open(tiles(12, -2.2f, -0.4f) + ", " + enemy("A", "Vrag_g", -0.6f, 0.0f) + ", " + enemy("B", "Vrag_red", 0.6f, 0.0f));
+    w.open(tiles(12, -2.2f, -0.4f) + ", " + enemy("A", "Vrag_g", -0.6f, 0.0f) + ", " +
+           enemy("B", "Vrag_red", 0.6f, 0.0f));
     w.fx.run(5);
     w.set("A", {{"timer_shoot", 299}, {"directionInput", 1}});
     w.set("B", {{"timer_shoot", 299}, {"directionInput", -1}});

@@ -119,6 +119,57 @@ TEST(EnemyShotCycle, VragRRestsAtMinusOneUntilALedge) {
     EXPECT_EQ(w.direction("E"), -1);
 }
 
+TEST(EnemyShotCycle, LedgeTurnsFireVragRAwayFromTheLedgeAndVragSeriiOverIt) {
+    struct Case {
+        const char* templateName;
+        const char* bullet;  // copied at the turn at the platform's right end
+        float side;          // where it is placed: -1 left of the enemy, 1 right
+        float timerAfter;    // Vrag_r's cycle restarts
+    };
+    for (const Case c : {Case{"Vrag_r", "ShotL", -1.0f, 200.0f}, Case{"Vrag_Serii", "ShotR", 1.0f, 0.0f}}) {
+        SCOPED_TRACE(c.templateName);
+        EnemyWorld w;
+        w.open(tiles(5, -0.8f, -0.4f) + ", " + enemy("E", c.templateName, 0.0f, 0.0f));
+        w.fx.run(10);
+        w.set("E", {{"directionInput", 1}});
+        if (c.timerAfter > 0.0f) w.set("E", {{"timer_shoot", 0}});
+        const int before = w.count("ShotL") + w.count("ShotR");
+        int frames = 0;
+        while (w.direction("E") == 1 && frames++ < 100) w.fx.run(1);
+        ASSERT_EQ(w.direction("E"), -1);
+        EXPECT_EQ(w.count("ShotL") + w.count("ShotR") - before, 1);
+        const engine::GameObject* shot = nullptr;
+        for (const auto& o : w.fx.current().objects())
+            if (o->name() == c.bullet) shot = o.get();  // the latest
+        ASSERT_NE(shot, nullptr);
+        // Placed in the step of the turn, after that step's walk.
+        EXPECT_NEAR(shot->position().x - w.object("E")->position().x, 0.22f * c.side, 1e-4f);
+        if (c.timerAfter > 0.0f) {
+            EXPECT_EQ(w.number("E", "timer_shoot"), c.timerAfter);
+        }
+    }
+}
+
+TEST(EnemyShotCycle, WithNoGroundVragSeriiFiresBothWaysAndVragROnce) {
+    struct Case {
+        const char* templateName;
+        int left, right;  // bullets of one step
+    };
+    for (const Case c : {Case{"Vrag_Serii", 1, 1}, Case{"Vrag_r", 1, 0}}) {
+        SCOPED_TRACE(c.templateName);
+        EnemyWorld w;
+        w.open(enemy("E", c.templateName, 0.0f, 3.0f));
+        w.fx.run(2);
+        w.set("E", {{"directionInput", 1}});
+        if (std::string(c.templateName) == "Vrag_r") w.set("E", {{"timer_shoot", 0}});
+        const int left = w.count("ShotL"), right = w.count("ShotR");
+        w.fx.run(1);
+        EXPECT_EQ(w.count("ShotL") - left, c.left);
+        EXPECT_EQ(w.count("ShotR") - right, c.right);
+        EXPECT_EQ(w.direction("E"), 1);
+    }
+}
+
 TEST(EnemyShotCycle, StartsFromAClockDrawAndEnemiesPlacedTogetherShareIt) {
     EnemyWorld w;
     w.open(tiles(12, -2.2f, -0.4f) + ", " + enemy("A", "Vrag_g", -1.0f, 0.0f) + ", " +

@@ -1,8 +1,12 @@
 #include "player/PlayerBehaviours.h"
 
 #include "engine/BehaviourRegistry.h"
-#include "levels/GenLevel.h"
+#include "player/But_Right.h"
+#include "player/But_left.h"
 #include "player/Character.h"
+#include "player/Chisla.h"
+#include "player/Control.h"
+#include "player/Monetka.h"
 #include "player/Point.h"
 #include "player/Pulia_l.h"
 #include "player/Pulia_l_type2.h"
@@ -13,13 +17,16 @@
 namespace player {
 
 void registerBehaviours(engine::BehaviourRegistry& registry) {
-    // The level builder places this folder's points and spikes and lives with them here.
-    registry.add<levels::GenLevel>("GenLevel");
     registry.add<Character>("Character");
     registry.add<Pulia_l>("Pulia_l");
     registry.add<Pulia_r>("Pulia_r");
     registry.add<Pulia_l_type2>("Pulia_l_type2");
     registry.add<Pulia_r_type2>("Pulia_r_type2");
+    registry.add<Control>("Control");
+    registry.add<But_left>("But_left");
+    registry.add<But_Right>("But_Right");
+    registry.add<Monetka>("Monetka");
+    registry.add<Chisla>("Chisla");
     registry.add<Point>("Point");
     registry.add<Shipi>("Shipi");
 }

@@ -1,0 +1,48 @@
+// The game's own content: every file loads and validates, and every scene starts and runs.
+
+#include <gtest/gtest.h>
+
+#include "app/GameBehaviours.h"
+#include "engine/BehaviourRegistry.h"
+#include "engine/Content.h"
+#include "engine/HeadlessSession.h"
+#include "engine/MemorySettingsStore.h"
+#include "engine/Scene.h"
+
+namespace {
+
+class GameContent : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        registry_ = new engine::BehaviourRegistry;
+        app::registerGameBehaviours(*registry_);
+        content_ = new engine::Content(engine::Content::loadDirectory(HOPSHOT_CONTENT_DIR, *registry_));
+    }
+    static void TearDownTestSuite() {
+        delete content_;
+        delete registry_;
+    }
+    static inline engine::BehaviourRegistry* registry_ = nullptr;
+    static inline engine::Content* content_ = nullptr;
+};
+
+TEST_F(GameContent, HoldsEverySceneOfTheGame) {
+    std::vector<std::string> expected = {"Main", "Levels", "Shop"};
+    for (int n = 0; n <= 39; ++n) expected.push_back("Load_" + std::to_string(n));
+    for (int n = 1; n <= 39; ++n) expected.push_back("Level_" + std::to_string(n));
+    for (const auto& name : expected) EXPECT_NE(content_->findScene(name), nullptr) << name;
+    EXPECT_EQ(content_->findScene("Level_40"), nullptr);
+    EXPECT_EQ(content_->findScene("Load_40"), nullptr);
+}
+
+TEST_F(GameContent, EverySceneStartsAndRunsTwoSeconds) {
+    for (const auto& name : content_->sceneNames()) {
+        engine::MemorySettingsStore store;
+        engine::HeadlessSession session(*content_, *registry_, store, {});
+        session.start(name);
+        for (int frame = 0; frame < 120; ++frame) session.runFrame();
+        EXPECT_TRUE(session.engine().hasScene()) << name;
+    }
+}
+
+}  // namespace

@@ -11,6 +11,7 @@ namespace enemies::steps {
 
 namespace {
 
+constexpr float kBound = 2.7f;  // patrol bounds at x = -2.7 and 2.7
 constexpr float kSensorDx = 0.12f;
 constexpr float kSensorDy = -0.18f;
 constexpr float kFallLimit = -7.0f;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/Refs.h"
-#include "engine/Vec2.h"
 
 namespace engine {
 class Animator;
@@ -14,12 +13,8 @@ class SpriteRenderer;
 // its own order; what differs between the classes stays in the classes.
 namespace enemies::steps {
 
-/// Patrol bounds: left of this x an enemy heads right, right of its negative it heads left (world units).
-inline constexpr float kBound = 2.7f;
 /// Ledge sensor radius of every class but Vrag_r (world units).
 inline constexpr float kSensorRadius = 0.01f;
-/// Frame steps of the death animation before the burst.
-inline constexpr float kDeathSteps = 15.0f;
 
 /// "MaxLevel" from the settings store (0 when missing).
 int storedMaxLevel(const engine::Behaviour& self);

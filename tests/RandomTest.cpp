@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 #include <set>
 
 #include "engine/Clock.h"
@@ -22,6 +23,13 @@ TEST(RandomSources, DrawsInOneMillisecondAgreeAndRelatedRangesStayRelated) {
         EXPECT_EQ(random.clockInt(1, 3), 1 + static_cast<int>(std::floor(u * 2)));
         EXPECT_EQ(random.clockInt(1, 45), 1 + static_cast<int>(std::floor(u * 44)));
         clock.advance(0.001);
+    }
+}
+
+TEST(RandomSources, FirstUniformIsTheFirstNumberOfAGeneratorSeededWithTheClock) {
+    for (std::uint64_t seed : {0ull, 1ull, 999ull, 1016ull, 123456789ull, 4294967295ull, 4294967296ull + 77ull}) {
+        std::mt19937 generator(static_cast<std::uint32_t>(seed ^ (seed >> 32)));
+        EXPECT_EQ(engine::Random::firstUniform(seed), static_cast<double>(generator()) / 4294967296.0) << seed;
     }
 }
 

@@ -115,6 +115,9 @@ struct BadContent {
     const char* expected;  // a piece of the message
 };
 
+/// Names the case in test listings.
+void PrintTo(const BadContent& c, std::ostream* os) { *os << c.what; }
+
 class ContentErrors : public ContentLoading, public ::testing::WithParamInterface<BadContent> {};
 
 TEST_P(ContentErrors, NameTheFileTheObjectAndTheField) {

@@ -315,6 +315,9 @@ struct DeathCase {
     int leaveDelay;  ///< frame steps from the one that finds no player to the load of "Levels"; 0: never
 };
 
+/// Names the case in test listings.
+void PrintTo(const DeathCase& c, std::ostream* os) { *os << c.label; }
+
 class ControlDeath : public ::testing::TestWithParam<DeathCase> {};
 
 TEST_P(ControlDeath, PlayerGoneReturnsToTheLevelSelect) {

@@ -186,6 +186,9 @@ struct TableCase {
     const char* leadsTo;  ///< "": no entry, nothing is loaded
 };
 
+/// Names the case in test listings.
+void PrintTo(const TableCase& c, std::ostream* os) { *os << c.exitClass << " level " << c.level; }
+
 class ExitTable : public ::testing::TestWithParam<TableCase> {};
 
 TEST_P(ExitTable, LeadsWhereItsClassSays) {

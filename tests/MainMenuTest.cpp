@@ -130,6 +130,9 @@ struct LeaveCase {
     int quitAfter;    // frames after the touch's frame in which the app asks to quit; -1: never
 };
 
+/// Names the case in test listings.
+void PrintTo(const LeaveCase& c, std::ostream* os) { *os << c.label; }
+
 class MainMenuLeaving : public ::testing::TestWithParam<std::tuple<LeaveCase, bool>> {};
 
 TEST_P(MainMenuLeaving, QuitsAtOnceOfflineAfterTheAdvertOnlineAndStaysWhenNoneIsReady) {
@@ -188,6 +191,9 @@ struct SwitchCase {
     const char* nowHidden;
     size_t clips, vibrations;
 };
+
+/// Names the case in test listings.
+void PrintTo(const SwitchCase& c, std::ostream* os) { *os << c.tapped; }
 
 class MainMenuSwitches : public ::testing::TestWithParam<SwitchCase> {};
 

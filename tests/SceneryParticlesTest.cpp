@@ -32,6 +32,9 @@ struct SwayCase {
     const char* className;
 };
 
+/// Names the case in test listings.
+void PrintTo(const SwayCase& c, std::ostream* os) { *os << c.templ; }
+
 class ScenerySway : public ::testing::TestWithParam<SwayCase> {};
 
 TEST_P(ScenerySway, TurnsAtItsDrawnPointsAndMovesAtItsSpeed) {
@@ -84,6 +87,9 @@ struct LifetimeCase {
     float lifetime;       // seconds; 0: lives with the scene
     int startDirection;
 };
+
+/// Names the case in test listings.
+void PrintTo(const LifetimeCase& c, std::ostream* os) { *os << c.templ; }
 
 class SceneryLifetime : public ::testing::TestWithParam<LifetimeCase> {};
 
@@ -158,6 +164,9 @@ struct FloorCase {
     bool removed;
 };
 
+/// Names the case in test listings.
+void PrintTo(const FloorCase& c, std::ostream* os) { *os << c.className; }
+
 class SceneryFloor : public ::testing::TestWithParam<FloorCase> {};
 
 TEST_P(SceneryFloor, RemovedOnlyBelowItsHeight) {
@@ -182,6 +191,9 @@ struct FallCase {
     float floor;
     int maxFrames;
 };
+
+/// Names the case in test listings.
+void PrintTo(const FallCase& c, std::ostream* os) { *os << c.templ; }
 
 class SceneryFall : public ::testing::TestWithParam<FallCase> {};
 
@@ -246,6 +258,9 @@ struct TimerCase {
     const char* className;
     float lifetime;  // seconds
 };
+
+/// Names the case in test listings.
+void PrintTo(const TimerCase& c, std::ostream* os) { *os << c.className; }
 
 class SceneryTimer : public ::testing::TestWithParam<TimerCase> {};
 

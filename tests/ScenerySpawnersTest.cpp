@@ -47,6 +47,9 @@ struct CapCase {
     int initial;       // copies made before the first frame step
 };
 
+/// Names the case in test listings.
+void PrintTo(const CapCase& c, std::ostream* os) { *os << c.spawner; }
+
 class SceneryCap : public ::testing::TestWithParam<CapCase> {};
 
 TEST_P(SceneryCap, AtTheCapAddsAtMostItsOvershootAndAboveItAddsNone) {
@@ -85,6 +88,9 @@ struct DrawCase {
     engine::Vec2 dxRange, dyRange;
     int initial;
 };
+
+/// Names the case in test listings.
+void PrintTo(const DrawCase& c, std::ostream* os) { *os << c.spawner; }
 
 class SceneryDraw : public ::testing::TestWithParam<DrawCase> {};
 
@@ -173,6 +179,9 @@ struct UkCase {
     int lastCount;         // copies made by the last step: UK_1 .. UK_lastCount
     engine::Vec2 point;    // where they appear
 };
+
+/// Names the case in test listings.
+void PrintTo(const UkCase& c, std::ostream* os) { *os << c.steps.size() << " steps, last copies " << c.lastCount; }
 
 class SceneryFallingObjects : public ::testing::TestWithParam<UkCase> {};
 

@@ -117,6 +117,9 @@ struct AdvertCase {
     bool buttonStays;
 };
 
+/// Names the case in test listings.
+void PrintTo(const AdvertCase& c, std::ostream* os) { *os << c.label; }
+
 class ShopAdvert : public ::testing::TestWithParam<AdvertCase> {};
 
 TEST_P(ShopAdvert, PaysByResultAndHidesTheButtonOnlyAfterAFinishedOne) {

@@ -16,12 +16,16 @@ constexpr float kJumpCost = 45.0f;      // a jump's rise and landing
 constexpr float kFallCostPerRow = 4.0f;
 
 bool isTile(float code) { return code >= 1.0f && code <= 5.0f; }
+bool isSpikes(float code) { return code == 87.0f; }
 
 }  // namespace
 
 NavGrid::NavGrid(const levels::LevelMap& map) {
     for (int i = 0; i < kRows; ++i)
-        for (int j = 0; j < levels::kMapColumns; ++j) solid_[i][j - kFirstColumn] = isTile(map[i][j]);
+        for (int j = 0; j < levels::kMapColumns; ++j) {
+            solid_[i][j - kFirstColumn] = isTile(map[i][j]);
+            deadly_[i][j - kFirstColumn] = isSpikes(map[i][j]);
+        }
     for (int j = 0; j < kColumns; ++j) solid_[kRows][j] = true;  // the level root's floor
     reverse_.resize(kRows * kColumns);
     for (int i = 0; i < kRows; ++i)
@@ -49,7 +53,11 @@ bool NavGrid::solid(Cell cell) const {
     return solid_[cell.row][cell.column - kFirstColumn];
 }
 
-bool NavGrid::standable(Cell cell) const { return inside(cell) && !solid(cell) && solid({cell.row + 1, cell.column}); }
+bool NavGrid::standable(Cell cell) const {
+    return inside(cell) && !solid(cell) && !deadly(cell) && solid({cell.row + 1, cell.column});
+}
+
+bool NavGrid::deadly(Cell cell) const { return inside(cell) && deadly_[cell.row][cell.column - kFirstColumn]; }
 
 Cell NavGrid::landing(Cell cell) const {
     while (cell.row < kRows - 1 && !standable(cell)) ++cell.row;
@@ -74,10 +82,14 @@ void NavGrid::addMoves(Cell from) {
     };
     for (int step : {-1, 1}) {
         const Cell side{from.row, from.column + step};
-        if (inside(side) && !solid(side)) {
-            const Cell rest = landing(side);
-            add(rest, kRunCost + kFallCostPerRow * static_cast<float>(rest.row - from.row));
+        if (!inside(side) || solid(side)) continue;
+        if (deadly(side)) {
+            const Cell beyond{from.row, from.column + 2 * step};
+            if (inside(beyond) && !solid(beyond) && !deadly(landing(beyond))) add(landing(beyond), kJumpCost);
+            continue;
         }
+        const Cell rest = landing(side);
+        if (!deadly(rest)) add(rest, kRunCost + kFallCostPerRow * static_cast<float>(rest.row - from.row));
     }
     // A jump leaves the floors below the rising character: it lands one or two rows up, at most a cell aside.
     for (int up : {1, 2})

@@ -17,7 +17,8 @@ struct Cell {
 };
 
 /// Where the character can stand in a level and how it gets from one place to another: running to a
-/// neighbouring cell (falling where there is no floor), and jumping up one or two rows through the floors.
+/// neighbouring cell (falling where there is no floor), jumping up one or two rows through the floors,
+/// and jumping over a cell of spikes.
 /// Distances are in rough frame costs and answer "how far is the nearest of these cells".
 class NavGrid {
 public:
@@ -36,8 +37,10 @@ public:
     bool inside(Cell cell) const;
     /// A tile that bodies stand on and run into (codes 1 to 5); the level root's floor under row 19.
     bool solid(Cell cell) const;
-    /// Open, with something solid under it.
+    /// Open, with something solid under it, and no spikes.
     bool standable(Cell cell) const;
+    /// Holds spikes (code 87): touching them kills.
+    bool deadly(Cell cell) const;
     /// The cell a body dropped into `cell` comes to rest in (itself when standable).
     Cell landing(Cell cell) const;
     /// The standable cell of a body standing at `at` (centre, world units) that is still held by the floor
@@ -57,6 +60,7 @@ private:
     void addMoves(Cell from);
 
     std::array<std::array<bool, kColumns>, kRows + 1> solid_{};
+    std::array<std::array<bool, kColumns>, kRows + 1> deadly_{};
     std::vector<std::vector<Move>> reverse_;  // reverse_[to] holds the moves that arrive there
 };
 

@@ -63,6 +63,7 @@ Observation Observation::of(engine::Scene& scene, int frame, engine::GameObject*
         out.exitFound = true;
         out.exitAt = exit->position().xy();
         out.exitStatus = FieldProbe::text(*exit, "Exit_status").value_or("");
+        out.exitTouched = FieldProbe::flag(*exit, "Exit_state").value_or(false);
     }
     return out;
 }

@@ -18,7 +18,7 @@ struct EnemyView {
     bool dying = false;  ///< hit for the last time (collider off), still counted by the exit
 };
 
-/// A shot that hurts the player, with its velocity in world units per second (estimated by the caller).
+/// A shot that hurts the player.
 struct ShotView {
     engine::Vec2 at;
     bool lobbed = false;
@@ -39,6 +39,7 @@ struct Observation {
     bool exitFound = false;
     engine::Vec2 exitAt;
     std::string exitStatus;  ///< "Idle", "View" or "Go"
+    bool exitTouched = false;  ///< the character has walked into the open exit: the level is left soon
 
     /// Enemies not yet dying.
     int livingEnemies() const;

@@ -10,7 +10,9 @@ namespace {
 constexpr float kRowBand = 0.2f;      // same floor: centres this close in height
 constexpr float kShotDanger = 0.9f;   // an approaching enemy shot this close is jumped over
 constexpr float kBodyDanger = 0.55f;  // an enemy this close ahead is about to touch
+constexpr float kSpikeDanger = 0.5f;  // spikes this close ahead (cell centre) are jumped over
 constexpr float kMinSpacing = 0.5f;   // shooting places keep this far from the enemy itself
+constexpr float kFloorAbove = 0.8f;   // the next floor up, which a jump's rise passes (it tops out near 1)
 
 bool sameRow(engine::Vec2 a, engine::Vec2 b) { return std::fabs(a.y - b.y) < kRowBand; }
 
@@ -28,7 +30,16 @@ PilotStyle Pilot::randomStyle(std::mt19937& rng) {
     style.dodge = uniform(0.4f, 1.0f);
     style.reach = uniform(0.8f, 1.8f);
     style.settle = std::uniform_int_distribution<int>(6, 30)(rng);
+    style.jumpShot = uniform(0.0f, 1.0f);
+    style.jumpGap = std::uniform_int_distribution<int>(18, 40)(rng);
     return style;
+}
+
+bool Pilot::standing(const Observation& now) const {
+    constexpr float kStillPerFrame = 0.004f;
+    if (!now.grounded || now.frame - lastJumpFrame_ < style_.jumpGap) return false;
+    const int frames = now.frame - previousFrame_;
+    return frames > 0 && frames < 10 && std::fabs(now.at.y - previousY_) < kStillPerFrame * static_cast<float>(frames);
 }
 
 bool Pilot::chance(float p) { return std::uniform_real_distribution<float>(0.0f, 1.0f)(rng_) < p; }
@@ -75,6 +86,16 @@ bool Pilot::enemyBehindInRange(const Observation& now) const {
     });
 }
 
+bool Pilot::enemyAboveAhead(const Observation& now) const {
+    if (now.shotInFlight || now.direction == 0) return false;
+    return std::any_of(now.enemies.begin(), now.enemies.end(), [&](const EnemyView& e) {
+        const float ahead = (e.at.x - now.at.x) * static_cast<float>(now.direction);
+        const float above = e.at.y - now.at.y;
+        return !e.dying && above > kFloorAbove - kRowBand && above < kFloorAbove + kRowBand && ahead > 0.3f &&
+               ahead < style_.fireRange;
+    });
+}
+
 bool Pilot::danger(const Observation& now) const {
     for (const ShotView& shot : now.enemyShots) {
         if (shot.lobbed || !sameRow(shot.at, now.at)) continue;
@@ -89,6 +110,9 @@ bool Pilot::danger(const Observation& now) const {
                            std::fabs(before->at.y - shot.at.y) < 0.05f;
         if (!known || std::fabs(before->at.x - now.at.x) >= std::fabs(dx)) return true;
     }
+    const Cell here = NavGrid::cellAt(now.at);
+    const Cell next{here.row, here.column + (now.direction >= 0 ? 1 : -1)};
+    if (grid_.deadly(next) && std::fabs(NavGrid::centreOf(next).x - now.at.x) < kSpikeDanger) return true;
     return std::any_of(now.enemies.begin(), now.enemies.end(), [&](const EnemyView& e) {
         const float ahead = (e.at.x - now.at.x) * static_cast<float>(now.direction);
         return !e.dying && sameRow(e.at, now.at) && ahead > -0.2f && ahead < kBodyDanger;
@@ -97,13 +121,14 @@ bool Pilot::danger(const Observation& now) const {
 
 void Pilot::navigate(const Observation& now, std::vector<Button>& taps) {
     const auto targets = goals(now);
-    if (targets.empty() || !now.grounded) return;
+    if (targets.empty() || !standing(now)) return;
     const auto cost = grid_.distancesTo(targets);
     const Cell here = grid_.standingCell(now.at);
     auto costOf = [&](Cell c) { return grid_.inside(c) ? cost[NavGrid::index(c)] : NavGrid::kUnreachable; };
     auto runTo = [&](int step) {
         const Cell side{here.row, here.column + step};
         if (!grid_.inside(side) || grid_.solid(side)) return NavGrid::kUnreachable;
+        if (grid_.deadly(side)) return costOf(grid_.landing({here.row, here.column + 2 * step}));
         return costOf(grid_.landing(side));
     };
     const int dir = now.direction >= 0 ? 1 : -1;
@@ -128,7 +153,8 @@ std::vector<Button> Pilot::decide(const Observation& now) {
     if (now.characterPresent && !now.dying) {
         if (wantsFire(now)) taps.push_back(Button::Attack);
         else if (!now.shotInFlight && enemyBehindInRange(now)) taps.push_back(Button::Run);
-        if (now.grounded && danger(now) && chance(style_.dodge)) taps.push_back(Button::Jump);
+        if (standing(now) && danger(now) && chance(style_.dodge)) taps.push_back(Button::Jump);
+        else if (standing(now) && enemyAboveAhead(now) && chance(style_.jumpShot)) taps.push_back(Button::Jump);
         if (taps.empty()) navigate(now, taps);
         if (chance(style_.noise)) {
             const Button extra = kButtons[std::uniform_int_distribution<std::size_t>(0, kButtons.size() - 1)(rng_)];
@@ -136,7 +162,10 @@ std::vector<Button> Pilot::decide(const Observation& now) {
         }
     }
     previousShots_ = now.enemyShots;
+    previousFrame_ = now.frame;
+    previousY_ = now.at.y;
     if (contains(taps, Button::Run)) lastTurnFrame_ = now.frame;
+    if (contains(taps, Button::Jump)) lastJumpFrame_ = now.frame;
     return taps;
 }
 

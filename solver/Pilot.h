@@ -17,6 +17,8 @@ struct PilotStyle {
     float dodge = 0.8f;      ///< chance of jumping over a shot or an enemy about to touch
     float reach = 1.6f;      ///< cells within this distance of an enemy in its row count as shooting places
     int settle = 12;         ///< frames after a turn before navigation turns again
+    float jumpShot = 0.5f;   ///< chance of jumping to fire at an enemy a floor above, ahead and in range
+    int jumpGap = 24;        ///< frames after a jump before the next one
 };
 
 /// Proposes the taps of one decision from what it sees: fire at an enemy ahead in the same row, turn to
@@ -41,14 +43,21 @@ private:
     bool wantsFire(const Observation& now) const;
     bool enemyBehindInRange(const Observation& now) const;
     bool danger(const Observation& now) const;
+    bool enemyAboveAhead(const Observation& now) const;
     void navigate(const Observation& now, std::vector<Button>& taps);
     bool chance(float p);
+    /// On the ground and not moving up or down: the ground check also holds inside the floors a jump
+    /// passes through, and jumping again from there flings the character up.
+    bool standing(const Observation& now) const;
 
     const NavGrid& grid_;
     std::mt19937 rng_;
     PilotStyle style_;
     std::vector<ShotView> previousShots_;
     int lastTurnFrame_ = -1000;
+    int lastJumpFrame_ = -1000;
+    int previousFrame_ = -1000;
+    float previousY_ = 0.0f;
 };
 
 }  // namespace solver

@@ -4,7 +4,9 @@
 #include <functional>
 #include <string>
 
+#include "solver/Archive.h"
 #include "solver/NavGrid.h"
+#include "solver/Observation.h"
 #include "solver/Script.h"
 
 namespace solver {
@@ -14,9 +16,7 @@ class GameContent;
 /// Limits of one search.
 struct SolveLimits {
     double budgetSeconds = 120.0;  ///< wall time before giving up
-    int segmentFrames = 30;        ///< frames that one step of the search adds to the script
-    int triesPerSegment = 4;       ///< continuations tried from one prefix before backing off
-    int stallFrames = 900;         ///< an attempt that makes no progress for this long counts as failed
+    int segmentFrames = 40;        ///< a rollout plays between one and four times this many frames
     int maxFrames = 7200;          ///< a script never grows past this many frames
 };
 
@@ -25,7 +25,7 @@ struct SolveProgress {
     double seconds = 0.0;
     std::int64_t frames = 0;  ///< frames simulated by this search
     int attempts = 0;         ///< continuations tried
-    int frontier = 0;         ///< frame reached by the current prefix
+    int frontier = 0;         ///< frame reached by the last rollout
     int enemiesLeft = 0;      ///< at the current prefix's end
     int bestEnemiesLeft = 0;  ///< fewest ever seen alive
 };
@@ -41,11 +41,13 @@ struct SolveResult {
 };
 
 /// Searches an input script that clears one level from one clock start. The simulation repeats exactly,
-/// so a script prefix stands for the state it leads to: the search grows the script segment by segment
-/// from the end of its current prefix (kept running in one live level run), letting the pilot play each
-/// continuation, and keeps a continuation that survives and makes progress. When the continuations from
-/// a prefix keep dying (or stall), it backs off to a shorter prefix and replays it from the start of the
-/// level to try again from there.
+/// so a script prefix stands for the state it leads to. The search keeps an archive of the situations
+/// reached (enemies left, exit stage, the character's cell) with the first prefix that reached each, and
+/// plays rollouts: the pilot, in a freshly drawn style, continues a prefix for a while and every new
+/// situation it passes through is archived. A rollout that found something new and survived is continued
+/// at once in the same level run; otherwise the next rollout starts from an archived place (mostly one
+/// with the most progress, seldom tried and near its goal), replayed from the start of the level. Deaths
+/// and dead ends therefore cost only the replay of a prefix that is known to be good.
 class Solver {
 public:
     Solver(const GameContent& game, int level, std::int64_t clockMs, SolveLimits limits);
@@ -54,6 +56,8 @@ public:
     SolveResult solve(const std::function<void(const SolveProgress&)>& onProgress = {});
 
 private:
+    PlaceKey keyOf(const Observation& seen) const;
+
     const GameContent& game_;
     int level_;
     std::int64_t clockMs_;

@@ -6,7 +6,8 @@ namespace solver {
 
 namespace {
 
-constexpr int kTraceFrameLimit = 20000;
+// How long the trace goes on after the script's last tap.
+constexpr int kFramesAfterScript = 600;
 
 void printLine(const Observation& o, std::FILE* out) {
     std::fprintf(out, "%5d  ", o.frame);
@@ -26,7 +27,8 @@ void printLine(const Observation& o, std::FILE* out) {
 void traceReplay(const GameContent& game, int level, std::int64_t clockMs, const Script& script, int every,
                  std::FILE* out) {
     LevelRun run(game, level, clockMs, false);
-    for (int frame = every; run.outcome() == Outcome::Playing && frame < kTraceFrameLimit; frame += every) {
+    const int last = script.lastFrame() + kFramesAfterScript;
+    for (int frame = every; run.outcome() == Outcome::Playing && frame <= last; frame += every) {
         run.runTo(script, frame);
         printLine(run.observe(), out);
     }

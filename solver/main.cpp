@@ -81,16 +81,16 @@ int solveAll(const GameContent& game, const SolverOptions& o) {
     });
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     std::fprintf(stderr, "\n");
-    std::printf("level  seed  clock-ms  result     frames  taps  seconds  simulated\n");
+    std::printf("level  seed  clock-ms  result     frames  taps  seconds  rollouts  simulated\n");
     long long simulated = 0;
     int cleared = 0;
     for (const BatchResult& r : results) {
         const auto& e = r.result.effort;
         simulated += e.frames;
         cleared += r.result.cleared ? 1 : 0;
-        std::printf("%5d  %4d  %8lld  %-9s  %6d  %4zu  %7.2f  %9lld\n", r.job.level, r.job.seed,
+        std::printf("%5d  %4d  %8lld  %-9s  %6d  %4zu  %7.2f  %8d  %9lld\n", r.job.level, r.job.seed,
                     SolverOptions::clockMsOf(r.job.seed), r.result.cleared ? "cleared" : "NOT", r.result.clearFrame,
-                    r.result.script.size(), e.seconds, static_cast<long long>(e.frames));
+                    r.result.script.size(), e.seconds, e.attempts, static_cast<long long>(e.frames));
     }
     std::printf("%d of %zu cleared in %.1f s wall time on %d threads; %lld frames simulated (%.0f frames/s in all)\n",
                 cleared, results.size(), wall, batch.threads(), simulated, static_cast<double>(simulated) / wall);

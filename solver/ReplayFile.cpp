@@ -36,7 +36,7 @@ ReplayFile ReplayFile::parse(const std::string& text, const std::string& origin)
                          frameWord == "frame";
         }
     }
-    if (!haveLevel || !haveClock || !haveExpect)
+    if (!haveLevel || !haveClock || !haveExpect || file.level < 1)
         throw std::runtime_error(origin + ": needs the header lines \"# level N\", \"# clock-ms N\" and "
                                           "\"# expect SCENE at frame N\"");
     file.script = Script::fromLines(text, origin);

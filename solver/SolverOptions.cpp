@@ -48,12 +48,15 @@ SolverOptions parseSolverOptions(const std::vector<std::string>& args) {
         else throw UsageError("unknown option \"" + flag + "\"");
     }
     if (o.help) return o;
+    if (o.every < 1) throw UsageError("--every must be 1 or more");
+    if (o.trace) {
+        if (o.all || o.level) throw UsageError("--trace takes the level and clock start from the file's header");
+        return o;
+    }
     if (o.all == o.level.has_value()) throw UsageError("give either --level N or --all");
     if (o.level && (*o.level < 1 || *o.level > 39)) throw UsageError("--level must be 1 to 39");
     if (o.seed < 1) throw UsageError("--seed must be 1 or more");
     if (o.jobs < 0) throw UsageError("--jobs must be 0 (one per core) or more");
-    if (o.every < 1) throw UsageError("--every must be 1 or more");
-    if (o.trace && !o.level) throw UsageError("--trace needs --level");
     return o;
 }
 
@@ -65,8 +68,9 @@ std::string solverUsage() {
   hopshot-solve --all [--budget SECONDS] [--jobs N] [--out-dir DIR]
       solve every level from seeds 1, 2 and 3 in parallel (N threads, default one per core), print a
       table, and write DIR/level_NN_seedS.txt for each solved one
-  hopshot-solve --level N [--seed S] --trace FILE [--every K]
-      replay a script and print what the solver sees every K frames (default 10)
+  hopshot-solve --trace FILE [--every K]
+      replay a file written by --out (its header names the level and clock start) and print what the
+      solver sees every K frames (default 10)
 )";
 }
 

@@ -24,7 +24,7 @@ struct SolverOptions {
     std::optional<std::filesystem::path> out; ///< --level: the replay file to write
     std::filesystem::path outDir;             ///< --all: folder for the replay files (none when empty)
     int jobs = 0;                             ///< --all: threads; 0 means one per core
-    std::optional<std::filesystem::path> trace; ///< replay this script and print what the solver sees
+    std::optional<std::filesystem::path> trace; ///< replay this file and print what the solver sees
     int every = 10;                           ///< --trace: frames between two printed lines
 
     /// The virtual clock start of a seed.

@@ -30,7 +30,7 @@ void traceReplay(const GameContent& game, int level, std::int64_t clockMs, const
     const int last = script.lastFrame() + kFramesAfterScript;
     for (int frame = every; run.outcome() == Outcome::Playing && frame <= last; frame += every) {
         run.runTo(script, frame);
-        printLine(run.observe(), out);
+        if (run.outcome() == Outcome::Playing) printLine(run.observe(), out);
     }
     std::fprintf(out, "%s in frame %d%s%s\n", outcomeName(run.outcome()), run.outcomeFrame(),
                  run.loadedScene().empty() ? "" : ", scene ", run.loadedScene().c_str());

@@ -3,8 +3,6 @@
 #include <chrono>
 #include <cstdio>
 #include <exception>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -98,12 +96,9 @@ int solveAll(const GameContent& game, const SolverOptions& o) {
 }
 
 int trace(const GameContent& game, const SolverOptions& o) {
-    std::ifstream in(*o.trace);
-    if (!in) throw std::runtime_error(o.trace->string() + ": cannot be read");
-    std::stringstream text;
-    text << in.rdbuf();
-    const Script script = Script::fromLines(text.str(), o.trace->string());
-    traceReplay(game, *o.level, SolverOptions::clockMsOf(o.seed), script, o.every, stdout);
+    const ReplayFile replay = ReplayFile::read(*o.trace);
+    traceReplay(game, replay.level, replay.clockMs, replay.script, o.every, stdout);
+    if (replay.expectFrame > 0) std::printf("expected: %s in frame %d\n", replay.expectScene.c_str(), replay.expectFrame);
     return 0;
 }
 

@@ -1,5 +1,8 @@
 // Every committed replay (tests/replays, written by hopshot-solve) clears its level: played from its clock
 // start on a fresh store, its taps reach the exit's next scene in exactly the frame they did when found.
+// A change to how the game plays breaks them on purpose; once the change is meant, find new ones with
+//   hopshot-solve --all --out-dir tests/replays
+// (a level that no longer clears from all three clock starts is a level to look at).
 
 #include <gtest/gtest.h>
 

@@ -47,6 +47,14 @@ PlaceKey Solver::keyOf(const Observation& seen) const {
     return {seen.livingEnemies(), exitStage(seen), cell.row, cell.column};
 }
 
+bool Solver::confirmed(const Script& script, const LevelRun& found, SolveProgress& effort) const {
+    LevelRun again(game_, level_, clockMs_, false);
+    again.runTo(script, found.outcomeFrame());
+    effort.frames += again.frame();
+    return again.outcome() == Outcome::Cleared && again.outcomeFrame() == found.outcomeFrame() &&
+           again.loadedScene() == found.loadedScene();
+}
+
 SolveResult Solver::solve(const std::function<void(const SolveProgress&)>& onProgress) {
     const auto started = Clock::now();
     auto lastReport = started;
@@ -108,12 +116,13 @@ SolveResult Solver::solve(const std::function<void(const SolveProgress&)>& onPro
         const bool fruitful = alive && !found.empty();
         if (from && fruitful) ++from->fruitful;
 
-        if (live->outcome() == Outcome::Cleared) {
+        if (live->outcome() == Outcome::Cleared && confirmed(liveScript, *live, effort)) {
             result.cleared = true;
             result.script = liveScript.before(live->outcomeFrame() + 1);
             result.clearFrame = live->outcomeFrame();
             result.nextScene = live->loadedScene();
             effort.enemiesLeft = 0;
+            effort.seconds = elapsed();
             return result;
         }
         continueLive = live->outcome() == Outcome::Playing && fruitful && live->frame() < limits_.maxFrames;

@@ -12,6 +12,7 @@
 namespace solver {
 
 class GameContent;
+class LevelRun;
 
 /// Limits of one search.
 struct SolveLimits {
@@ -57,6 +58,9 @@ public:
 
 private:
     PlaceKey keyOf(const Observation& seen) const;
+    /// Plays the script again from the start of the level, the way the replay test will, and checks that
+    /// it clears in the same frame with the same scene.
+    bool confirmed(const Script& script, const LevelRun& found, SolveProgress& effort) const;
 
     const GameContent& game_;
     int level_;

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdio>
 #include <exception>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -68,14 +69,21 @@ int solveAll(const GameContent& game, const SolverOptions& o) {
     std::vector<BatchJob> jobs;
     for (int level = 1; level <= 39; ++level)
         for (int seed = 1; seed <= SolverOptions::kSeedsPerLevel; ++seed) jobs.push_back({level, seed});
+    if (!o.outDir.empty()) std::filesystem::create_directories(o.outDir);
+    int unwritten = 0;
     const Batch batch(game, limits, o.jobs);
     std::fprintf(stderr, "solving %zu level runs on %d threads\n", jobs.size(), batch.threads());
     const auto started = std::chrono::steady_clock::now();
     const auto results = batch.run(jobs, [&](const BatchResult& r, int done) {
         std::fprintf(stderr, "\r%3d/%zu done; level %d seed %d %s in %.1f s        ", done, jobs.size(), r.job.level,
                      r.job.seed, r.result.cleared ? "cleared" : "NOT CLEARED", r.result.effort.seconds);
-        if (r.result.cleared && !o.outDir.empty())
+        if (!r.result.cleared || o.outDir.empty()) return;
+        try {
             replayOf(r.job.level, r.job.seed, r.result).write(o.outDir / ReplayFile::fileName(r.job.level, r.job.seed));
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "\nhopshot-solve: %s\n", e.what());
+            ++unwritten;
+        }
     });
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     std::fprintf(stderr, "\n");
@@ -92,7 +100,7 @@ int solveAll(const GameContent& game, const SolverOptions& o) {
     }
     std::printf("%d of %zu cleared in %.1f s wall time on %d threads; %lld frames simulated (%.0f frames/s in all)\n",
                 cleared, results.size(), wall, batch.threads(), simulated, static_cast<double>(simulated) / wall);
-    return cleared == static_cast<int>(results.size()) ? 0 : 1;
+    return cleared == static_cast<int>(results.size()) && unwritten == 0 ? 0 : 1;
 }
 
 int trace(const GameContent& game, const SolverOptions& o) {

@@ -42,8 +42,6 @@ public:
     static void doom(Place& place);
     /// Picks the next place to start from; the archive must not be empty.
     Place& choose(std::mt19937& rng);
-    std::size_t size() const { return places_.size(); }
-    bool empty() const { return places_.empty(); }
     /// The place with the most progress (fewest enemies, furthest exit stage, nearest its goal).
     const Place* best() const;
 

@@ -29,9 +29,7 @@ public:
     Script before(int frame) const;
     /// The frame of the last tap, 0 for none.
     int lastFrame() const { return taps_.empty() ? 0 : taps_.back().frame; }
-    const std::vector<Tap>& taps() const { return taps_; }
     std::size_t size() const { return taps_.size(); }
-    bool empty() const { return taps_.empty(); }
 
     /// The taps as lines of the headless runner's input files: "<frame> tap <button object name>".
     std::string toLines() const;

@@ -5,9 +5,16 @@
 #include <mutex>
 #include <thread>
 
+#include "solver/LevelRun.h"
 #include "solver/SolverOptions.h"
 
 namespace solver {
+
+namespace {
+
+constexpr int kWarmUpFrames = 10;  // by then the character stands on a floor: contacts exist
+
+}  // namespace
 
 Batch::Batch(const GameContent& game, SolveLimits limits, int threads)
     : game_(game), limits_(limits),
@@ -15,6 +22,11 @@ Batch::Batch(const GameContent& game, SolveLimits limits, int threads)
 
 std::vector<BatchResult> Batch::run(const std::vector<BatchJob>& jobs,
                                     const std::function<void(const BatchResult&, int)>& onDone) const {
+    // Box2D fills its table of contact kinds when the first contact of the process is made; make it here,
+    // on one thread, before the workers make theirs.
+    LevelRun warmUp(game_, 1, SolverOptions::clockMsOf(1));
+    warmUp.runTo(Script{}, kWarmUpFrames);
+
     std::vector<BatchResult> results(jobs.size());
     std::atomic<std::size_t> next{0};
     std::mutex lock;

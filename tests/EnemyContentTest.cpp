@@ -6,6 +6,12 @@
 #include <set>
 
 #include "EnemyWorld.h"
+#include "app/GameBehaviours.h"
+#include "engine/BehaviourRegistry.h"
+#include "engine/Content.h"
+#include "engine/HeadlessSession.h"
+#include "engine/MemorySettingsStore.h"
+#include "engine/Scene.h"
 #include "engine/AnimationSet.h"
 #include "engine/ObjectDef.h"
 
@@ -140,6 +146,31 @@ TEST_F(EnemyContent, TheShotsAndTheBurstBit) {
     EXPECT_FALSE(d.body);
     ASSERT_EQ(d.behaviours.size(), 1u);
     EXPECT_EQ(d.behaviours.front().className, "D_chastica");
+}
+
+TEST(EnemyShotFlight, TheShippedLobbedShotArcsAboutHalfAUnitHighAndFallsBack) {
+    // The throw is an impulse of 3.5, so the arc's height is the template's mass's business.
+    engine::BehaviourRegistry registry;
+    app::registerGameBehaviours(registry);
+    const engine::Content content = engine::Content::loadDirectory(HOPSHOT_CONTENT_DIR, registry);
+    for (const char* name : {"Pulia_lob_r", "Pulia_lob_l"}) {
+        SCOPED_TRACE(name);
+        engine::MemorySettingsStore store;
+        engine::HeadlessSession session(content, registry, store, {});
+        session.start("Shop");  // any scene that stays put for the shot's lifetime
+        engine::GameObject* shot = session.scene().instantiate(engine::TemplateRef{content.findTemplate(name)}, {0.0f, 0.0f});
+        const engine::ObjectRef ref = engine::Scene::ref(shot);
+        float highest = 0.0f;
+        float last = 0.0f;
+        for (int frame = 0; frame < 90 && session.scene().get(ref); ++frame) {
+            session.runFrame();
+            if (engine::GameObject* s = session.scene().get(ref)) last = s->position().y;
+            highest = std::max(highest, last);
+        }
+        EXPECT_GT(highest, 0.4f);
+        EXPECT_LT(highest, 1.0f);
+        EXPECT_LT(last, 0.0f) << "it comes down again within its lifetime";
+    }
 }
 
 }  // namespace

@@ -4,11 +4,10 @@
 #include "engine/Engine.h"
 #include "engine/FieldVisitor.h"
 #include "engine/GameObject.h"
-#include "engine/Input.h"
 #include "engine/Scene.h"
-#include "engine/TouchHit.h"
 #include "menus/ReadOrInit.h"
 #include "menus/SettingsKeys.h"
+#include "menus/TouchTest.h"
 #include "player/Character.h"
 
 namespace player {
@@ -117,14 +116,7 @@ void Control::backKey() {
 }
 
 void Control::taps() {
-    const engine::Input& input = engine().input();
-    // The count is read again after each touch, as a button may change what the next one hits.
-    for (int i = 0; i < input.touchCount(); ++i) {
-        const engine::Touch& touch = input.touch(i);
-        if (touch.phase != engine::TouchPhase::Began) continue;
-        hit = engine::raycastTouch(scene(), touch);
-        if (hit) press(hit.collider->gameObject().name());
-    }
+    menus::touchTest(engine(), scene(), hit, [this](const std::string& name) { press(name); });
 }
 
 void Control::press(const std::string& name) {

@@ -134,16 +134,8 @@ public:
     }
 
     /// Living objects of this name (copies keep their template's name).
-    int count(const std::string& name) {
-        int n = 0;
-        for (const auto& o : fx.current().objects()) n += o->alive() && o->name() == name;
-        return n;
-    }
-    int clips(const std::string& clip) {
-        int n = 0;
-        for (const auto& c : fx.session->log().clips) n += c.clip == clip;
-        return n;
-    }
+    int count(const std::string& name) { return fx.count(name); }
+    int clips(const std::string& clip) { return fx.clips(clip); }
     /// Runs frames until the next clock-seeded draw of [a, b) gives `value` (the enemies draw alike in the
     /// same frame); false when it never did within `limit` frames.
     bool runUntilDraw(int a, int b, int value, int limit = 600) {

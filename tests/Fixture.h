@@ -45,6 +45,18 @@ public:
     }
     engine::Scene& current() { return session->scene(); }
     engine::GameObject* find(const std::string& name) { return current().findIncludingInactive(name); }
+    /// Living objects of this name (copies keep their template's name).
+    int count(const std::string& name) {
+        int n = 0;
+        for (const auto& o : current().objects()) n += o->alive() && o->name() == name;
+        return n;
+    }
+    /// Times the clip was played so far.
+    int clips(const std::string& clip) {
+        int n = 0;
+        for (const auto& c : session->log().clips) n += c.clip == clip;
+        return n;
+    }
     template <class T>
     T* behaviour(const std::string& objectName) {
         engine::GameObject* object = find(objectName);

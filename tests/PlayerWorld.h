@@ -104,16 +104,8 @@ public:
         return dumper.result[name];
     }
     bool alive(const std::string& name) { return fx.find(name) != nullptr; }
-    int count(const std::string& name) {
-        int n = 0;
-        for (const auto& o : fx.current().objects()) n += o->alive() && o->name() == name;
-        return n;
-    }
-    int clips(const std::string& clip) {
-        int n = 0;
-        for (const auto& c : fx.session->log().clips) n += c.clip == clip;
-        return n;
-    }
+    int count(const std::string& name) { return fx.count(name); }
+    int clips(const std::string& clip) { return fx.clips(clip); }
 
     Fixture fx;
 };

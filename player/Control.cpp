@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "menus/ReadOrInit.h"
+#include "menus/SetShown.h"
 #include "menus/SettingsKeys.h"
 #include "menus/TouchTest.h"
 #include "player/Character.h"
@@ -69,17 +70,17 @@ void Control::update() {
 
 void Control::showPanels() {
     const bool paused = isPause;
-    setActive(But_Run, !paused);
-    setActive(But_Jump, !paused);
-    setActive(But_Attack, !paused);
-    setActive(Bar_Pause, paused);
-    setActive(But_Play, paused);
-    setActive(But_Menu, paused);
+    menus::setShown(scene(), But_Run, !paused);
+    menus::setShown(scene(), But_Jump, !paused);
+    menus::setShown(scene(), But_Attack, !paused);
+    menus::setShown(scene(), Bar_Pause, paused);
+    menus::setShown(scene(), But_Play, paused);
+    menus::setShown(scene(), But_Menu, paused);
     // Only the face that matches a switch is touched; the other keeps its state.
-    if (IsSong == 1) setActive(But_Song, paused);
-    if (IsSong == 0) setActive(But_Song_no, paused);
-    if (Vibro == 1) setActive(But_Vibro, paused);
-    if (Vibro == 0) setActive(But_Vibro_no, paused);
+    if (IsSong == 1) menus::setShown(scene(), But_Song, paused);
+    if (IsSong == 0) menus::setShown(scene(), But_Song_no, paused);
+    if (Vibro == 1) menus::setShown(scene(), But_Vibro, paused);
+    if (Vibro == 0) menus::setShown(scene(), But_Vibro_no, paused);
 }
 
 void Control::applyTimeScale() {
@@ -154,16 +155,16 @@ void Control::press(const std::string& name) {
 void Control::pressSong() {
     vibrateIfOn();
     engine().store().set(menus::kSong, 0);
-    setActive(But_Song, false);
-    setActive(But_Song_no, true);
+    menus::setShown(scene(), But_Song, false);
+    menus::setShown(scene(), But_Song_no, true);
     IsSong = 0;
     if (player::Character* character = player()) character->IsSong = 0;
 }
 
 void Control::pressSongNo() {
     vibrateIfOn();
-    setActive(But_Song, true);
-    setActive(But_Song_no, false);
+    menus::setShown(scene(), But_Song, true);
+    menus::setShown(scene(), But_Song_no, false);
     engine().store().set(menus::kSong, 1);
     IsSong = 1;
     if (audiol) audiol->playOneShot(But);
@@ -172,8 +173,8 @@ void Control::pressSongNo() {
 
 void Control::pressVibro() {
     engine().store().set(menus::kVibro, 0);
-    setActive(But_Vibro, false);
-    setActive(But_Vibro_no, true);
+    menus::setShown(scene(), But_Vibro, false);
+    menus::setShown(scene(), But_Vibro_no, true);
     Vibro = 0;
     clickIfSoundOn();
 }
@@ -181,8 +182,8 @@ void Control::pressVibro() {
 void Control::pressVibroNo() {
     // Tested before the switch is set, so switching vibration on does not vibrate.
     vibrateIfOn();
-    setActive(But_Vibro, true);
-    setActive(But_Vibro_no, false);
+    menus::setShown(scene(), But_Vibro, true);
+    menus::setShown(scene(), But_Vibro_no, false);
     engine().store().set(menus::kVibro, 1);
     Vibro = 1;
     clickIfSoundOn();
@@ -221,10 +222,6 @@ void Control::HandleShowResult(engine::ShowResult result) {
     if (result == engine::ShowResult::Finished || result == engine::ShowResult::Skipped)
         engine().store().set(menus::kSmertiSchet, 0);
     engine().loadScene("Levels");
-}
-
-void Control::setActive(engine::ObjectRef button, bool active) {
-    if (engine::GameObject* object = scene().get(button)) object->setActive(active);
 }
 
 player::Character* Control::player() {

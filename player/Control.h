@@ -86,7 +86,6 @@ private:
     void pressVibro();
     void pressVibroNo();
 
-    void setActive(engine::ObjectRef button, bool active);
     /// The object named "Character", or null.
     player::Character* player();
     void vibrateIfOn();

@@ -21,7 +21,6 @@ constexpr float kDustNear = 0.19f;
 constexpr float kDustFar = 0.22f;
 constexpr int kBurstCopies = 101;
 constexpr float kShotDx = 0.22f;
-const char kStateParameter[] = "State";
 const char kPoint1Tag[] = "Point_1";
 const char kPoint2Tag[] = "Point_2";
 const char kPoint3Tag[] = "Point_3";
@@ -169,10 +168,5 @@ bool reactToPoint(const engine::Behaviour& self, int kind, engine::TemplateRef R
     return true;
 }
 
-int readState(const engine::Animator* animator) { return animator ? animator->getInteger(kStateParameter) : 0; }
-
-void writeState(engine::Animator* animator, int value) {
-    if (animator) animator->setInteger(kStateParameter, value);
-}
 
 }  // namespace enemies::steps

@@ -74,8 +74,5 @@ void deathBurst(const engine::Behaviour& self, engine::TemplateRef pil_1, engine
 bool reactToPoint(const engine::Behaviour& self, int kind, engine::TemplateRef Resp_Vrag, engine::TemplateRef pulia_l,
                   engine::TemplateRef pulia_r);
 
-/// The State parameter of an animator (0 without one).
-int readState(const engine::Animator* animator);
-void writeState(engine::Animator* animator, int value);
 
 }  // namespace enemies::steps

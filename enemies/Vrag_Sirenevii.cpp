@@ -138,8 +138,8 @@ void Vrag_Sirenevii::Point_3() {
     if (steps::reactToPoint(*this, 3, Resp_Vrag, pulia_l, pulia_r)) dieForGood();
 }
 
-CharStateSirenevii Vrag_Sirenevii::State() const { return static_cast<CharStateSirenevii>(steps::readState(animator)); }
+CharStateSirenevii Vrag_Sirenevii::State() const { return static_cast<CharStateSirenevii>(engine::readState(animator)); }
 
-void Vrag_Sirenevii::State(CharStateSirenevii value) { steps::writeState(animator, static_cast<int>(value)); }
+void Vrag_Sirenevii::State(CharStateSirenevii value) { engine::writeState(animator, static_cast<int>(value)); }
 
 }  // namespace enemies

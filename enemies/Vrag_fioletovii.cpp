@@ -127,9 +127,9 @@ void Vrag_fioletovii::dieForGood() {
 }
 
 CharStateFioletovii Vrag_fioletovii::State() const {
-    return static_cast<CharStateFioletovii>(steps::readState(animator));
+    return static_cast<CharStateFioletovii>(engine::readState(animator));
 }
 
-void Vrag_fioletovii::State(CharStateFioletovii value) { steps::writeState(animator, static_cast<int>(value)); }
+void Vrag_fioletovii::State(CharStateFioletovii value) { engine::writeState(animator, static_cast<int>(value)); }
 
 }  // namespace enemies

@@ -111,8 +111,8 @@ void Vrag_g::Die() {
     IsDeath = true;
 }
 
-CharState Vrag_g::State() const { return static_cast<CharState>(steps::readState(animator)); }
+CharState Vrag_g::State() const { return static_cast<CharState>(engine::readState(animator)); }
 
-void Vrag_g::State(CharState value) { steps::writeState(animator, static_cast<int>(value)); }
+void Vrag_g::State(CharState value) { engine::writeState(animator, static_cast<int>(value)); }
 
 }  // namespace enemies

@@ -140,8 +140,8 @@ void Vrag_geltii::Point_3() {
     if (steps::reactToPoint(*this, 3, Resp_Vrag, pulia_l, pulia_r)) dieForGood();
 }
 
-CharStateGeltii Vrag_geltii::State() const { return static_cast<CharStateGeltii>(steps::readState(animator)); }
+CharStateGeltii Vrag_geltii::State() const { return static_cast<CharStateGeltii>(engine::readState(animator)); }
 
-void Vrag_geltii::State(CharStateGeltii value) { steps::writeState(animator, static_cast<int>(value)); }
+void Vrag_geltii::State(CharStateGeltii value) { engine::writeState(animator, static_cast<int>(value)); }
 
 }  // namespace enemies

@@ -137,8 +137,8 @@ void Vrag_gr::Die() {
     IsDeath = true;
 }
 
-CharStateGR Vrag_gr::State() const { return static_cast<CharStateGR>(steps::readState(animator)); }
+CharStateGR Vrag_gr::State() const { return static_cast<CharStateGR>(engine::readState(animator)); }
 
-void Vrag_gr::State(CharStateGR value) { steps::writeState(animator, static_cast<int>(value)); }
+void Vrag_gr::State(CharStateGR value) { engine::writeState(animator, static_cast<int>(value)); }
 
 }  // namespace enemies

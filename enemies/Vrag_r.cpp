@@ -129,8 +129,8 @@ void Vrag_r::Die() {
     IsDeath = true;
 }
 
-CharStateG Vrag_r::State() const { return static_cast<CharStateG>(steps::readState(animator)); }
+CharStateG Vrag_r::State() const { return static_cast<CharStateG>(engine::readState(animator)); }
 
-void Vrag_r::State(CharStateG value) { steps::writeState(animator, static_cast<int>(value)); }
+void Vrag_r::State(CharStateG value) { engine::writeState(animator, static_cast<int>(value)); }
 
 }  // namespace enemies

@@ -116,8 +116,8 @@ void Vrag_red::Die() {
     IsDeath = true;
 }
 
-CharStateRed Vrag_red::State() const { return static_cast<CharStateRed>(steps::readState(animator)); }
+CharStateRed Vrag_red::State() const { return static_cast<CharStateRed>(engine::readState(animator)); }
 
-void Vrag_red::State(CharStateRed value) { steps::writeState(animator, static_cast<int>(value)); }
+void Vrag_red::State(CharStateRed value) { engine::writeState(animator, static_cast<int>(value)); }
 
 }  // namespace enemies

@@ -120,8 +120,8 @@ void Vrag_serii::Point_3() {
     if (steps::reactToPoint(*this, 3, Resp_Vrag, pulia_l, pulia_r)) Die();
 }
 
-CharState7 Vrag_serii::State() const { return static_cast<CharState7>(steps::readState(animator)); }
+CharState7 Vrag_serii::State() const { return static_cast<CharState7>(engine::readState(animator)); }
 
-void Vrag_serii::State(CharState7 value) { steps::writeState(animator, static_cast<int>(value)); }
+void Vrag_serii::State(CharState7 value) { engine::writeState(animator, static_cast<int>(value)); }
 
 }  // namespace enemies

@@ -128,8 +128,8 @@ void Vrag_sinii::dieForGood() {
     IsDeath = true;
 }
 
-CharStateSinii Vrag_sinii::State() const { return static_cast<CharStateSinii>(steps::readState(animator)); }
+CharStateSinii Vrag_sinii::State() const { return static_cast<CharStateSinii>(engine::readState(animator)); }
 
-void Vrag_sinii::State(CharStateSinii value) { steps::writeState(animator, static_cast<int>(value)); }
+void Vrag_sinii::State(CharStateSinii value) { engine::writeState(animator, static_cast<int>(value)); }
 
 }  // namespace enemies

@@ -15,7 +15,7 @@ void Animator::setInteger(const std::string& name, int value) { parameters_[name
 
 void Animator::advance(float seconds, SpriteRenderer* sprite) {
     if (!set_) return;
-    const int state = getInteger("State");
+    const int state = getInteger(kStateParameter);
     const auto it = set_->clips.find(state);
     if (it == set_->clips.end()) return;
     if (state != shownState_) {

@@ -12,6 +12,8 @@ class SpriteRenderer;
 /// Integer parameters by name, and the animation set driven by the parameter "State".
 class Animator {
 public:
+    static constexpr const char* kStateParameter = "State";
+
     /// `set` may be null (parameters only); it must outlive the animator.
     explicit Animator(const AnimationSet* set) : set_(set) {}
 
@@ -29,5 +31,12 @@ private:
     int shownState_ = -1;
     float clipTime_ = 0.0f;
 };
+
+/// The "State" parameter of an object's animator, 0 without one.
+inline int readState(const Animator* animator) { return animator ? animator->getInteger(Animator::kStateParameter) : 0; }
+/// Sets the "State" parameter; nothing without an animator.
+inline void writeState(Animator* animator, int value) {
+    if (animator) animator->setInteger(Animator::kStateParameter, value);
+}
 
 }  // namespace engine

@@ -45,7 +45,7 @@ json dumpObject(GameObject& object) {
     out["y"] = object.position().y;
     out["z"] = object.position().z;
     out["rotation"] = object.rotation();
-    if (Animator* animator = object.animator()) out["state"] = animator->getInteger("State");
+    if (Animator* animator = object.animator()) out["state"] = readState(animator);
     if (SpriteRenderer* sprite = object.sprite()) {
         out["flip_x"] = sprite->flipX();
         out["sprite"] = sprite->sprite();

@@ -1,5 +1,6 @@
 #include "levels/Exit.h"
 
+#include "engine/Animator.h"
 #include "engine/FieldVisitor.h"
 
 namespace levels {
@@ -31,9 +32,9 @@ void Exit::onTriggerEnter(engine::Collider& other) { exit_steps::touch(view(), o
 
 void Exit::Perehod() { exit_steps::leave(*this, view(), nextScene(t_level)); }
 
-StateExit Exit::State() const { return static_cast<StateExit>(exit_steps::readState(animator)); }
+StateExit Exit::State() const { return static_cast<StateExit>(engine::readState(animator)); }
 
-void Exit::State(StateExit value) { exit_steps::writeState(animator, static_cast<int>(value)); }
+void Exit::State(StateExit value) { engine::writeState(animator, static_cast<int>(value)); }
 
 // Levels 1 to 17 go on to the next level's loading scene; level 18 returns to the level select.
 std::string Exit::nextScene(int level) {

@@ -56,11 +56,6 @@ void leave(engine::Behaviour& exit, ExitFields fields, const std::string& nextSc
     if (!nextScene.empty()) exit.engine().loadScene(nextScene);
 }
 
-int readState(const engine::Animator* animator) { return animator ? animator->getInteger("State") : 0; }
-
-void writeState(engine::Animator* animator, int value) {
-    if (animator) animator->setInteger("State", value);
-}
 
 std::string nextLoadingScene(int level) { return "Load_" + std::to_string(level + 1); }
 

@@ -42,9 +42,6 @@ void frameStep(engine::Behaviour& exit, ExitFields fields, const std::function<v
 /// Raises "MaxLevel" to the next level when the value read at start is lower, then loads `nextScene`
 /// (nothing when it is empty).
 void leave(engine::Behaviour& exit, ExitFields fields, const std::string& nextScene);
-/// The "State" parameter of the exit's animator (0 without one).
-int readState(const engine::Animator* animator);
-void writeState(engine::Animator* animator, int value);
 /// "Load_<level + 1>", the loading scene of the level after `level`.
 std::string nextLoadingScene(int level);
 

@@ -1,5 +1,6 @@
 #include "levels/Exit_2.h"
 
+#include "engine/Animator.h"
 #include "engine/FieldVisitor.h"
 
 namespace levels {
@@ -30,9 +31,9 @@ void Exit_2::onTriggerEnter(engine::Collider& other) { exit_steps::touch(view(),
 
 void Exit_2::Perehod() { exit_steps::leave(*this, view(), nextScene(t_level)); }
 
-StateExit_2 Exit_2::State() const { return static_cast<StateExit_2>(exit_steps::readState(animator)); }
+StateExit_2 Exit_2::State() const { return static_cast<StateExit_2>(engine::readState(animator)); }
 
-void Exit_2::State(StateExit_2 value) { exit_steps::writeState(animator, static_cast<int>(value)); }
+void Exit_2::State(StateExit_2 value) { engine::writeState(animator, static_cast<int>(value)); }
 
 // Levels 1 to 17 go on to the next level's loading scene; level 18 returns to the level select.
 std::string Exit_2::nextScene(int level) {

@@ -1,5 +1,6 @@
 #include "levels/Exit_3.h"
 
+#include "engine/Animator.h"
 #include "engine/FieldVisitor.h"
 
 namespace levels {
@@ -30,9 +31,9 @@ void Exit_3::onTriggerEnter(engine::Collider& other) { exit_steps::touch(view(),
 
 void Exit_3::Perehod() { exit_steps::leave(*this, view(), nextScene(t_level)); }
 
-StateExit_3 Exit_3::State() const { return static_cast<StateExit_3>(exit_steps::readState(animator)); }
+StateExit_3 Exit_3::State() const { return static_cast<StateExit_3>(engine::readState(animator)); }
 
-void Exit_3::State(StateExit_3 value) { exit_steps::writeState(animator, static_cast<int>(value)); }
+void Exit_3::State(StateExit_3 value) { engine::writeState(animator, static_cast<int>(value)); }
 
 // Levels 1 to 17 go on to the next level's loading scene; level 18 returns to the level select.
 std::string Exit_3::nextScene(int level) {

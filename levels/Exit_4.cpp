@@ -1,5 +1,6 @@
 #include "levels/Exit_4.h"
 
+#include "engine/Animator.h"
 #include "engine/FieldVisitor.h"
 
 namespace levels {
@@ -30,9 +31,9 @@ void Exit_4::onTriggerEnter(engine::Collider& other) { exit_steps::touch(view(),
 
 void Exit_4::Perehod() { exit_steps::leave(*this, view(), nextScene(t_level)); }
 
-StateExit_4 Exit_4::State() const { return static_cast<StateExit_4>(exit_steps::readState(animator)); }
+StateExit_4 Exit_4::State() const { return static_cast<StateExit_4>(engine::readState(animator)); }
 
-void Exit_4::State(StateExit_4 value) { exit_steps::writeState(animator, static_cast<int>(value)); }
+void Exit_4::State(StateExit_4 value) { engine::writeState(animator, static_cast<int>(value)); }
 
 // Levels 1 to 17 go on to the next level's loading scene; level 18 returns to the level select.
 std::string Exit_4::nextScene(int level) {

@@ -1,5 +1,6 @@
 #include "levels/Exit_5.h"
 
+#include "engine/Animator.h"
 #include "engine/FieldVisitor.h"
 
 namespace levels {
@@ -30,9 +31,9 @@ void Exit_5::onTriggerEnter(engine::Collider& other) { exit_steps::touch(view(),
 
 void Exit_5::Perehod() { exit_steps::leave(*this, view(), nextScene(t_level)); }
 
-StateExit_5 Exit_5::State() const { return static_cast<StateExit_5>(exit_steps::readState(animator)); }
+StateExit_5 Exit_5::State() const { return static_cast<StateExit_5>(engine::readState(animator)); }
 
-void Exit_5::State(StateExit_5 value) { exit_steps::writeState(animator, static_cast<int>(value)); }
+void Exit_5::State(StateExit_5 value) { engine::writeState(animator, static_cast<int>(value)); }
 
 // Levels 1 to 17 go on to the next level's loading scene; level 18 returns to the level select.
 std::string Exit_5::nextScene(int level) {

@@ -1,5 +1,6 @@
 #include "levels/Exit_6.h"
 
+#include "engine/Animator.h"
 #include "engine/FieldVisitor.h"
 
 namespace levels {
@@ -30,9 +31,9 @@ void Exit_6::onTriggerEnter(engine::Collider& other) { exit_steps::touch(view(),
 
 void Exit_6::Perehod() { exit_steps::leave(*this, view(), nextScene(t_level)); }
 
-StateExit_6 Exit_6::State() const { return static_cast<StateExit_6>(exit_steps::readState(animator)); }
+StateExit_6 Exit_6::State() const { return static_cast<StateExit_6>(engine::readState(animator)); }
 
-void Exit_6::State(StateExit_6 value) { exit_steps::writeState(animator, static_cast<int>(value)); }
+void Exit_6::State(StateExit_6 value) { engine::writeState(animator, static_cast<int>(value)); }
 
 // Levels 1 to 23 go on to the next level's loading scene; level 24 returns to the level select.
 std::string Exit_6::nextScene(int level) {

@@ -1,5 +1,6 @@
 #include "levels/Exit_7.h"
 
+#include "engine/Animator.h"
 #include "engine/FieldVisitor.h"
 
 namespace levels {
@@ -30,9 +31,9 @@ void Exit_7::onTriggerEnter(engine::Collider& other) { exit_steps::touch(view(),
 
 void Exit_7::Perehod() { exit_steps::leave(*this, view(), nextScene(t_level)); }
 
-StateExit_7 Exit_7::State() const { return static_cast<StateExit_7>(exit_steps::readState(animator)); }
+StateExit_7 Exit_7::State() const { return static_cast<StateExit_7>(engine::readState(animator)); }
 
-void Exit_7::State(StateExit_7 value) { exit_steps::writeState(animator, static_cast<int>(value)); }
+void Exit_7::State(StateExit_7 value) { engine::writeState(animator, static_cast<int>(value)); }
 
 // Levels 1 to 30 go on to the next level's loading scene; there is no way back to the level select.
 std::string Exit_7::nextScene(int level) {

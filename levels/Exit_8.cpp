@@ -1,5 +1,6 @@
 #include "levels/Exit_8.h"
 
+#include "engine/Animator.h"
 #include "engine/FieldVisitor.h"
 
 namespace levels {
@@ -30,9 +31,9 @@ void Exit_8::onTriggerEnter(engine::Collider& other) { exit_steps::touch(view(),
 
 void Exit_8::Perehod() { exit_steps::leave(*this, view(), nextScene(t_level)); }
 
-StateExit_8 Exit_8::State() const { return static_cast<StateExit_8>(exit_steps::readState(animator)); }
+StateExit_8 Exit_8::State() const { return static_cast<StateExit_8>(engine::readState(animator)); }
 
-void Exit_8::State(StateExit_8 value) { exit_steps::writeState(animator, static_cast<int>(value)); }
+void Exit_8::State(StateExit_8 value) { engine::writeState(animator, static_cast<int>(value)); }
 
 // Levels 1 to 34 go on to the next level's loading scene; level 35 returns to the level select.
 std::string Exit_8::nextScene(int level) {

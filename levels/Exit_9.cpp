@@ -1,5 +1,6 @@
 #include "levels/Exit_9.h"
 
+#include "engine/Animator.h"
 #include "engine/FieldVisitor.h"
 
 namespace levels {
@@ -30,9 +31,9 @@ void Exit_9::onTriggerEnter(engine::Collider& other) { exit_steps::touch(view(),
 
 void Exit_9::Perehod() { exit_steps::leave(*this, view(), nextScene(t_level)); }
 
-StateExit_9 Exit_9::State() const { return static_cast<StateExit_9>(exit_steps::readState(animator)); }
+StateExit_9 Exit_9::State() const { return static_cast<StateExit_9>(engine::readState(animator)); }
 
-void Exit_9::State(StateExit_9 value) { exit_steps::writeState(animator, static_cast<int>(value)); }
+void Exit_9::State(StateExit_9 value) { engine::writeState(animator, static_cast<int>(value)); }
 
 // Levels 1 to 38 go on to the next level's loading scene; level 39 returns to the level select.
 std::string Exit_9::nextScene(int level) {

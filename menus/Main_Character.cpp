@@ -63,11 +63,11 @@ void Main_Character::dropDust() {
 }
 
 MainStateCharacter Main_Character::State() const {
-    return static_cast<MainStateCharacter>(animator ? animator->getInteger("State") : 0);
+    return static_cast<MainStateCharacter>(engine::readState(animator));
 }
 
 void Main_Character::State(MainStateCharacter value) {
-    if (animator) animator->setInteger("State", static_cast<int>(value));
+    engine::writeState(animator, static_cast<int>(value));
 }
 
 }  // namespace menus

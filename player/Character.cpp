@@ -16,7 +16,6 @@ constexpr float kDeathStart = 2.0f;
 constexpr float kDeathStep = 0.1f;
 constexpr float kJumpSteps = 15.0f;
 constexpr float kDustY = -0.17f;
-const char kStateParameter[] = "State";
 const char kVragTag[] = "Vrag";
 const char kPuliaTag[] = "Pulia";
 
@@ -172,11 +171,11 @@ void Character::playIfSoundOn(const engine::ClipRef& clip) {
 }
 
 CharStateCharacter Character::State() const {
-    return static_cast<CharStateCharacter>(animator ? animator->getInteger(kStateParameter) : 0);
+    return static_cast<CharStateCharacter>(engine::readState(animator));
 }
 
 void Character::State(CharStateCharacter value) {
-    if (animator) animator->setInteger(kStateParameter, static_cast<int>(value));
+    engine::writeState(animator, static_cast<int>(value));
 }
 
 }  // namespace player

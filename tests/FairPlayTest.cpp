@@ -76,4 +76,29 @@ TEST(FairPlay, EnemiesOnTheGroundAtTheStartKeepHeadingLeftAndHoldTheirFire) {
     EXPECT_EQ(Level::field(level.hero(), "Death_timer"), 0.0f);
 }
 
+TEST(FairPlay, AShotFiredInMidAirIsNoGroundToJumpOffAgain) {
+    // Level 1's hero runs right along a floor at the start.
+    Level level("Level_1");
+    level.run(10);
+    ASSERT_TRUE(Level::field(level.hero(), "IsGrounded").get<bool>());
+    const float floorY = level.hero().position().y;
+    level.session->tap("But_Jump");
+    level.run(20);  // his collider is solid again after 15 frame steps; he is still rising or near the top
+    ASSERT_GT(level.hero().position().y, floorY + 0.3f);
+    level.session->tap("But_Attack");
+    level.run(1);
+    ASSERT_EQ(level.scene().findAllWithTag("Pulia").size(), 1u);
+    // Jump pressed in each of the next frames, while the shot flies off beside him (not every frame has
+    // a physics tick, so one press alone might miss the moment it is in reach).
+    float highest = level.hero().position().y;
+    for (int frame = 0; frame < 60; ++frame) {
+        if (frame < 4) level.session->tap("But_Jump");
+        level.run(1);
+        highest = std::max(highest, level.hero().position().y);
+    }
+    // One jump lifts him about 0.9 units; a second one off the shot would have taken him far higher.
+    EXPECT_LT(highest - floorY, 1.0f) << "floor " << floorY << " peak " << highest;
+    EXPECT_EQ(level.clips("Jump_character"), 1);
+}
+
 }  // namespace

@@ -101,4 +101,25 @@ TEST(FairPlay, AShotFiredInMidAirIsNoGroundToJumpOffAgain) {
     EXPECT_EQ(level.clips("Jump_character"), 1);
 }
 
+TEST(FairPlay, ALeafBelowTheViewGoesAndFreesItsTreesPlace) {
+    // Level 3's three trees share one cap of 25 leaves.
+    Level level("Level_3");
+    level.run(1);
+    const engine::Camera& camera = level.scene().camera();
+    const float bottom = camera.screenToWorld({0.0f, static_cast<float>(camera.viewportHeight())}).y;
+    const engine::ObjectDef& leaf = *content().findTemplate("List_1");
+    std::vector<engine::ObjectRef> below;
+    for (int i = 0; i < 26; ++i)
+        below.push_back(engine::Scene::ref(level.scene().instantiate(leaf, {-2.0f + 0.15f * i, bottom - 0.3f, 0.0f}, 0.0f)));
+    const engine::ObjectRef onTheEdge = engine::Scene::ref(level.scene().instantiate(leaf, {0.0f, bottom - 0.02f, 0.0f}, 0.0f));
+    level.run(2);
+    EXPECT_EQ(std::count_if(below.begin(), below.end(), [&](engine::ObjectRef r) { return level.scene().get(r) != nullptr; }), 0);
+    // Half of it still shows at the bottom edge: it stays.
+    EXPECT_NE(level.scene().get(onTheEdge), nullptr);
+    // The trees are under their cap again and go on dropping leaves.
+    const size_t before = level.scene().findAllWithTag("List").size();
+    level.run(300);
+    EXPECT_GT(level.scene().findAllWithTag("List").size(), before + 3);
+}
+
 }  // namespace

@@ -122,4 +122,14 @@ TEST(FairPlay, ALeafBelowTheViewGoesAndFreesItsTreesPlace) {
     EXPECT_GT(level.scene().findAllWithTag("List").size(), before + 3);
 }
 
+TEST(FairPlay, TheSeventhDeathShowsOneAdvert) {
+    // On level 1 a player who does nothing runs into an enemy; six deaths are already counted.
+    Level level("Level_1", 6);
+    for (int frame = 0; frame < 600 && level.scene().name() == "Level_1"; ++frame) level.run(1);
+    ASSERT_EQ(level.scene().name(), "Levels");
+    ASSERT_EQ(level.session->log().adverts.size(), 1u);
+    EXPECT_EQ(level.session->log().adverts.front().placement, "video");
+    EXPECT_EQ(level.store.get("Smerti_schet"), 0);  // the advert ran to its end
+}
+
 }  // namespace

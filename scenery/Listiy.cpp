@@ -12,9 +12,7 @@ constexpr float kLift = 0.00012f;  // impulse per frame step, kg x world units p
 // leaf is about 0.15 across).
 constexpr float kOutOfSight = 0.2f;
 
-float viewBottom(const engine::Camera& camera) {
-    return camera.screenToWorld({0.0f, static_cast<float>(camera.viewportHeight())}).y;
-}
+float viewBottom(const engine::Camera& camera) { return camera.center().y - camera.height() * 0.5f; }
 }  // namespace
 
 void Listiy::fields(engine::FieldVisitor& v) {

@@ -107,6 +107,7 @@ TEST(FairPlay, ALeafBelowTheViewGoesAndFreesItsTreesPlace) {
     level.run(1);
     const engine::Camera& camera = level.scene().camera();
     const float bottom = camera.screenToWorld({0.0f, static_cast<float>(camera.viewportHeight())}).y;
+    ASSERT_FLOAT_EQ(bottom, camera.center().y - camera.height() / 2.0f);  // the headless view has no bars
     const engine::ObjectDef& leaf = *content().findTemplate("List_1");
     std::vector<engine::ObjectRef> below;
     for (int i = 0; i < 26; ++i)

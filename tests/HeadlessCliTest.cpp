@@ -68,6 +68,8 @@ TEST(HeadlessCli, MistakesGetAClearMessageAndExitCode2) {
         {kContent + "--fresh-store --frames 3 --record frames --no-vsync", "--no-vsync and --fps pace a window"},
         {kContent + "--headless --fresh-store --frames 3 --record-every 2", "--record-every needs --record DIR"},
         {kContent + "--fresh-store --frames 3 --record frames --record-every 0", "--record-every must be 1 or more"},
+        {std::string("--content ") + HOPSHOT_TEST_DIR + "/fixtures/window_broken_sprite --fresh-store --frames 1 --screenshot x.png",
+         "window_broken_sprite/sprites/crate.png: cannot read the image"},
         {kContent + "--headless --fresh-store --frames 3 --input " + input.string(), input.string() + ":2: unknown action \"wiggle\""},
         {std::string("--content ") + HOPSHOT_TEST_DIR + "/fixtures/broken_content --headless --fresh-store --frames 1",
          "bad.json: object \"Crate\": field \"collider.size\": expected a number"},

@@ -44,8 +44,9 @@ TEST(WindowCli, UnreadableFilesStopStartUpNamingTheFile) {
         {fixture("window_broken_sound"), "sounds/Ding.wav", "cannot read the sound"},
         {fixture("cli_content"), "fonts/DejaVuSans-Bold.ttf", "cannot read the font"},
     };
+    // SDL's offscreen driver and software renderer stand in for a display.
     for (const Case& c : cases) {
-        const Outcome run = hopshot("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy", "--content " + c.content + " --fresh-store");
+        const Outcome run = hopshot("SDL_VIDEODRIVER=offscreen SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy", "--content " + c.content + " --fresh-store");
         EXPECT_EQ(run.exitCode, 2) << c.file << "\n" << run.err;
         EXPECT_NE(run.err.find(c.content + "/" + c.file + ": " + c.reason), std::string::npos) << run.err;
     }

@@ -43,7 +43,7 @@ bool writeDump(const std::string& target, const nlohmann::json& dump) {
 }  // namespace
 
 int runHeadless(const Options& options, const engine::Content& content, const engine::BehaviourRegistry& registry,
-                engine::SettingsStore& store) {
+                engine::SettingsStore& store, const FrameWatcher& watch) {
     if (!options.frames) {
         std::fprintf(stderr, "hopshot: --headless needs --frames N\n");
         return 2;
@@ -72,6 +72,7 @@ int runHeadless(const Options& options, const engine::Content& content, const en
             if (options.trace) std::fprintf(stderr, "frame %d: scene \"%s\"\n", loads[traced].frame, loads[traced].scene.c_str());
     };
     trace();
+    if (watch && !watch(session, 0, *options.frames == 0)) return 1;
     size_t next = 0;
     for (int frame = 1; frame <= *options.frames && !session.device().quitRequested(); ++frame) {
         for (; next < script.size() && script[next].frame == frame; ++next) {
@@ -88,6 +89,8 @@ int runHeadless(const Options& options, const engine::Content& content, const en
         }
         session.runFrame();
         trace();
+        const bool last = frame == *options.frames || session.device().quitRequested();
+        if (watch && !watch(session, frame, last)) return 1;
     }
     if (options.dump && !writeDump(*options.dump, session.dump())) {
         std::fprintf(stderr, "hopshot: cannot write the dump to %s\n", options.dump->c_str());

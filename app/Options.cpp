@@ -77,6 +77,11 @@ Options parseOptions(const std::vector<std::string>& args) {
         } else if (flag == "--dump") o.dump = value();
         else if (flag == "--trace") o.trace = true;
         else if (flag == "--screenshot") o.screenshot = value();
+        else if (flag == "--record") o.record = value();
+        else if (flag == "--record-every") {
+            o.recordEvery = parseNumber<int>(flag, value());
+            if (*o.recordEvery < 1) throw UsageError("--record-every must be 1 or more");
+        }
         else if (flag == "--no-vsync") o.vsync = false;
         else if (flag == "--no-shake") o.shake = false;
         else if (flag == "--fps") o.showFps = true;
@@ -84,8 +89,12 @@ Options parseOptions(const std::vector<std::string>& args) {
         else throw UsageError("unknown option \"" + flag + "\"");
     }
     if (o.store && o.freshStore) throw UsageError("--store and --fresh-store exclude each other");
-    if (o.headless && o.screenshot) throw UsageError("--screenshot draws a window frame; leave out --headless");
-    if (o.screenshot && !o.frames) throw UsageError("--screenshot needs --frames N");
+    if (o.recordEvery && !o.record) throw UsageError("--record-every needs --record DIR");
+    if (o.screenshot || o.record) {
+        // Pictures are drawn from a headless run: its frame time, virtual clock and set-up flags hold.
+        if (!o.frames) throw UsageError("--screenshot and --record need --frames N");
+        if (!o.vsync || o.showFps) throw UsageError("--no-vsync and --fps pace a window; --screenshot and --record draw a headless run");
+    }
     return o;
 }
 
@@ -103,7 +112,6 @@ Plays Hopshot in a window (mouse or touch; see the README for the keys).
   --no-vsync            draw as fast as possible
   --fps                 print frames per second once a second
   --no-shake            no camera shake in place of vibration
-  --screenshot PATH     render after --frames N frames to a PNG and exit (no display needed)
   --content DIR         content folder (default: the source tree's content/)
 
 Headless (no window, fixed frame time, virtual clock):
@@ -111,6 +119,11 @@ Headless (no window, fixed frame time, virtual clock):
   [--ads ready|not-ready|unsupported] [--ad-result finished|skipped|failed]
   [--dump FILE|-] [--trace]
   Input file lines: "<frame> tap <object name>", "<frame> touch <x> <y>", "<frame> back".
+
+Pictures of a headless run (no display needed; takes the headless options above):
+  --frames N --screenshot PATH        draw the last frame to a PNG
+  --frames N --record DIR [--record-every K]
+                                      draw every Kth frame (default 1) to DIR/frame_NNNNN.png
 
   --help, --version
 )";

@@ -38,7 +38,9 @@ struct Options {
     AdResult adResult = AdResult::Finished;
     std::optional<std::string> dump;                 ///< file for the final state, "-" for standard output
     bool trace = false;
-    std::optional<std::filesystem::path> screenshot; ///< window mode: render to PNG after --frames and exit
+    std::optional<std::filesystem::path> screenshot; ///< the last of --frames frames of a headless run, drawn to PNG
+    std::optional<std::filesystem::path> record;     ///< folder for frames of a headless run drawn to PNG
+    std::optional<int> recordEvery;                  ///< with record: every Nth frame (default 1)
     bool vsync = true;
     bool shake = true;
     bool showFps = false;

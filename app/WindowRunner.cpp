@@ -32,7 +32,6 @@ using Clock = std::chrono::steady_clock;
 // Taken while the program starts up (before main), so the first-frame figure includes loading the content.
 const Clock::time_point kProgramStart = Clock::now();
 
-constexpr double kScreenshotStep = 1.0 / 60.0;
 // Movement takes at most this much real time per frame, as many physics ticks as the engine allows.
 constexpr double kLongestStep = engine::Engine::kMaxTicksPerFrame * engine::Engine::kFixedStep;
 constexpr const char* kFontFile = "fonts/DejaVuSans-Bold.ttf";
@@ -94,7 +93,6 @@ struct WindowRunner::Parts {
     void draw();
     void pace(Clock::time_point frameStart) const;
     void reportFps();
-    int saveScreenshot() const;
 
     const Options& options;
     const engine::Content& content;
@@ -119,10 +117,6 @@ struct WindowRunner::Parts {
 };
 
 int WindowRunner::Parts::openWindow() {
-    if (options.screenshot) {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 0);
-    }
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
@@ -141,8 +135,8 @@ int WindowRunner::Parts::openWindow() {
         std::fprintf(stderr, "hopshot: cannot open a window (%s); use --headless to run without one\n", SDL_GetError());
         return 2;
     }
-    const Uint32 vsync = options.vsync && !options.screenshot ? SDL_RENDERER_PRESENTVSYNC : 0;
-    if (!options.screenshot) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | vsync);
+    const Uint32 vsync = options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | vsync);
     if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | vsync);
     if (!renderer) {
         std::fprintf(stderr, "hopshot: cannot draw in the window (%s)\n", SDL_GetError());
@@ -230,18 +224,6 @@ void WindowRunner::Parts::reportFps() {
     std::fflush(stdout);
 }
 
-int WindowRunner::Parts::saveScreenshot() const {
-    int w = 0;
-    int h = 0;
-    SDL_GetRendererOutputSize(renderer, &w, &h);
-    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-    const bool ok = shot && SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) == 0 &&
-                    IMG_SavePNG(shot, options.screenshot->c_str()) == 0;
-    if (!ok) std::fprintf(stderr, "hopshot: cannot write the screenshot to %s: %s\n", options.screenshot->c_str(), SDL_GetError());
-    SDL_FreeSurface(shot);
-    return ok ? 0 : 1;
-}
-
 WindowRunner::WindowRunner(const Options& options, const engine::Content& content,
                            const engine::BehaviourRegistry& registry, engine::SettingsStore& store)
     : parts_(std::make_unique<Parts>(options, content, registry, store)) {}
@@ -280,25 +262,19 @@ int WindowRunner::run(const FrameHook& hook) {
     Parts& p = *parts_;
     Clock::time_point last = Clock::now();
     for (;;) {
-        if (p.options.screenshot && p.game->frame() >= *p.options.frames) {
-            p.draw();
-            return p.saveScreenshot();
-        }
         const Clock::time_point frameStart = Clock::now();
         if (!p.pumpEvents()) return 0;
         const double real = std::chrono::duration<double>(frameStart - last).count();
         last = frameStart;
-        const double dt = p.options.screenshot ? kScreenshotStep : std::clamp(real, 0.0, kLongestStep);
+        const double dt = std::clamp(real, 0.0, kLongestStep);
         p.game->step(dt);
         p.device->update(static_cast<float>(dt));
         if (p.device->quitRequested()) return 0;
-        if (!p.options.screenshot) {
-            p.draw();
-            SDL_RenderPresent(p.renderer);
-            p.reportFps();
-        }
+        p.draw();
+        SDL_RenderPresent(p.renderer);
+        p.reportFps();
         if (hook && !hook(*p.game)) return 0;
-        if (!p.options.screenshot) p.pace(frameStart);
+        p.pace(frameStart);
     }
 }
 

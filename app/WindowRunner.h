@@ -17,8 +17,7 @@ namespace app {
 
 /// The game in a resizable window (540 x 960 to begin with): real frame time, frames at the display's
 /// refresh (or as fast as it goes with --no-vsync), mouse, touch and keys as the game's input, sound,
-/// vibration and our own adverts. With --screenshot it draws offscreen with the software renderer, runs
-/// --frames frames of 1/60 s and writes the last one to a PNG.
+/// vibration and our own adverts.
 class WindowRunner {
 public:
     /// Called after every frame; returning false ends the run (exit code 0). For tests and tools.
@@ -37,7 +36,7 @@ public:
     /// Opens the window, loads every sprite, clip and the font, and starts the first scene. Returns 0, or
     /// 2 after printing one line (no display, a file that cannot be read, an unknown scene).
     int open();
-    /// Runs frames until the window closes, the game quits, the screenshot is written or `hook` says stop.
+    /// Runs frames until the window closes, the game quits or `hook` says stop.
     /// Returns the process exit code. Call after a successful open().
     int run(const FrameHook& hook = {});
     /// The running engine (after a successful open()).

@@ -4,6 +4,7 @@
 #include "app/GameBehaviours.h"
 #include "app/HeadlessRunner.h"
 #include "app/Options.h"
+#include "app/PictureRunner.h"
 #include "app/WindowRunner.h"
 #include "engine/BehaviourRegistry.h"
 #include "engine/Content.h"
@@ -49,6 +50,7 @@ int main(int argc, char** argv) {
 
     auto store = openStore(options);
     for (const auto& [key, value] : options.sets) store->set(key, value);
+    if (options.screenshot || options.record) return app::runPictures(options, *content, registry, *store);
     if (options.headless) return app::runHeadless(options, *content, registry, *store);
     return app::runWindow(options, *content, registry, *store);
 }

@@ -21,6 +21,9 @@ public:
     /// Screen pixels per world unit.
     float pixelsPerUnit() const { return scale_; }
     Vec2 center() const { return def_.center; }
+    /// World units shown from top to bottom of the design area; whatever the window's shape, the bars
+    /// cover anything beyond it, so the view ends half this above and below the centre.
+    float height() const { return def_.height; }
     int viewportWidth() const { return width_; }
     int viewportHeight() const { return height_; }
     void setViewport(int width, int height);

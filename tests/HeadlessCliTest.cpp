@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sys/wait.h>
+#include <vector>
 
 namespace {
 
@@ -61,6 +63,13 @@ TEST(HeadlessCli, MistakesGetAClearMessageAndExitCode2) {
         {"--headless --frames 3 --fresh-store --store /tmp/x", "exclude each other"},
         {kContent + "--headless --fresh-store --frames 3 --scene Nowhere", "unknown scene \"Nowhere\""},
         {kContent + "--headless --fresh-store", "--headless needs --frames N"},
+        {kContent + "--fresh-store --screenshot x.png", "--screenshot and --record need --frames N"},
+        {kContent + "--fresh-store --frames 3 --screenshot x.png --fps", "--no-vsync and --fps pace a window"},
+        {kContent + "--fresh-store --frames 3 --record frames --no-vsync", "--no-vsync and --fps pace a window"},
+        {kContent + "--headless --fresh-store --frames 3 --record-every 2", "--record-every needs --record DIR"},
+        {kContent + "--fresh-store --frames 3 --record frames --record-every 0", "--record-every must be 1 or more"},
+        {std::string("--content ") + HOPSHOT_TEST_DIR + "/fixtures/window_broken_sprite --fresh-store --frames 1 --screenshot x.png",
+         "window_broken_sprite/sprites/crate.png: cannot read the image"},
         {kContent + "--headless --fresh-store --frames 3 --input " + input.string(), input.string() + ":2: unknown action \"wiggle\""},
         {std::string("--content ") + HOPSHOT_TEST_DIR + "/fixtures/broken_content --headless --fresh-store --frames 1",
          "bad.json: object \"Crate\": field \"collider.size\": expected a number"},
@@ -105,6 +114,46 @@ TEST(HeadlessCli, StoreFileKeepsWritesAcrossRuns) {
     ASSERT_EQ(second.exitCode, 0) << second.err;
     EXPECT_EQ(nlohmann::json::parse(second.out)["store"]["MaxLevel"], 7);
     std::filesystem::remove(store);
+}
+
+std::string bytes(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// Pictures are drawn from the very run --headless makes with the same options: its input, its virtual
+// clock, its set-up flags.
+TEST(PictureCli, AScreenshotIsTheLastFrameOfTheHeadlessRun) {
+    const auto input = scratch("jump.txt");
+    std::ofstream(input) << "20 tap But_Jump\n";
+    const std::string run = "--fresh-store --scene Level_1 --frames 40 --clock-ms 7000 --set Schet=12 ";
+    const std::string withInput = run + "--input " + input.string() + " ";
+    const auto shot = [](const std::string& name) { return scratch(name).string(); };
+    ASSERT_EQ(hopshot(withInput + "--screenshot " + shot("a.png") + " --dump " + shot("a.json")).exitCode, 0);
+    ASSERT_EQ(hopshot(withInput + "--screenshot " + shot("b.png")).exitCode, 0);
+    ASSERT_EQ(hopshot(withInput + "--headless --dump " + shot("headless.json")).exitCode, 0);
+    ASSERT_EQ(hopshot(run + "--screenshot " + shot("still.png")).exitCode, 0);
+
+    EXPECT_FALSE(bytes(shot("a.png")).empty());
+    EXPECT_EQ(bytes(shot("a.png")), bytes(shot("b.png"))) << "screenshots repeat";
+    EXPECT_EQ(nlohmann::json::parse(bytes(shot("a.json"))), nlohmann::json::parse(bytes(shot("headless.json"))));
+    EXPECT_NE(bytes(shot("a.png")), bytes(shot("still.png"))) << "the jump in the input shows";
+    for (const char* name : {"a.png", "b.png", "a.json", "headless.json", "still.png"}) std::filesystem::remove(scratch(name));
+    std::filesystem::remove(input);
+}
+
+TEST(PictureCli, RecordWritesEveryNthFrame) {
+    const auto folder = scratch("frames");
+    const std::string run = "--fresh-store --scene Level_1 --clock-ms 3000 ";
+    ASSERT_EQ(hopshot(run + "--frames 10 --record " + folder.string() + " --record-every 4").exitCode, 0);
+    ASSERT_EQ(hopshot(run + "--frames 8 --screenshot " + scratch("eighth.png").string()).exitCode, 0);
+    std::vector<std::string> written;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) written.push_back(entry.path().filename().string());
+    std::sort(written.begin(), written.end());
+    EXPECT_EQ(written, (std::vector<std::string>{"frame_00004.png", "frame_00008.png"}));
+    EXPECT_EQ(bytes(folder / "frame_00008.png"), bytes(scratch("eighth.png")));
+    std::filesystem::remove_all(folder);
+    std::filesystem::remove(scratch("eighth.png"));
 }
 
 }  // namespace

@@ -44,12 +44,11 @@ TEST(WindowCli, UnreadableFilesStopStartUpNamingTheFile) {
         {fixture("window_broken_sound"), "sounds/Ding.wav", "cannot read the sound"},
         {fixture("cli_content"), "fonts/DejaVuSans-Bold.ttf", "cannot read the font"},
     };
-    const auto shot = std::filesystem::temp_directory_path() / ("hopshot-window-cli-" + std::to_string(::getpid()) + ".png");
+    // SDL's offscreen driver and software renderer stand in for a display.
     for (const Case& c : cases) {
-        const Outcome run = hopshot("SDL_AUDIODRIVER=dummy", "--content " + c.content + " --fresh-store --screenshot " + shot.string() + " --frames 1");
+        const Outcome run = hopshot("SDL_VIDEODRIVER=offscreen SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy", "--content " + c.content + " --fresh-store");
         EXPECT_EQ(run.exitCode, 2) << c.file << "\n" << run.err;
         EXPECT_NE(run.err.find(c.content + "/" + c.file + ": " + c.reason), std::string::npos) << run.err;
-        EXPECT_FALSE(std::filesystem::exists(shot)) << "no frame was drawn";
     }
 }
 

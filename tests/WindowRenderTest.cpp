@@ -1,5 +1,6 @@
-// What the window draws: a fixture scene rendered by the window runner's screenshot path (offscreen, software
-// renderer), checked pixel by pixel against the sprites' own images; letterbox bars; the advert screen.
+// What the window draws: a fixture scene rendered by the screenshot path (a headless run drawn by the
+// window's renderer into memory), checked pixel by pixel against the sprites' own images; letterbox bars;
+// the advert screen.
 
 #include <gtest/gtest.h>
 
@@ -9,8 +10,8 @@
 
 #include "Fixture.h"
 #include "WindowSupport.h"
+#include "app/PictureRunner.h"
 #include "app/WindowInput.h"
-#include "app/WindowRunner.h"
 #include "engine/sdl/SdlRenderer.h"
 #include "engine/sdl/TextCache.h"
 #include "engine/sdl/TextureCache.h"
@@ -87,12 +88,7 @@ TEST_F(WindowRender, ScreenshotShowsTheSceneAfterItsFrames) {
     options.scene = "Render";
     options.screenshot = png;
     options.frames = 9;  // 0.15 s: the blinking tile has moved on to its second frame
-    {
-        app::WindowRunner runner(options, fx.content, fx.registry, fx.store);
-        ASSERT_EQ(runner.open(), 0);
-        ASSERT_EQ(runner.run(), 0);
-        EXPECT_EQ(runner.engine().frame(), 9);
-    }
+    ASSERT_EQ(app::runPictures(options, fx.content, fx.registry, fx.store), 0);
     const Picture frame = Picture::load(png);
     std::filesystem::remove(png);
     ASSERT_EQ(frame.width, 540);

@@ -1,0 +1,116 @@
+#include "app/PictureRunner.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <system_error>
+
+#include "app/HeadlessRunner.h"
+#include "app/WindowRunner.h"
+#include "engine/Content.h"
+#include "engine/Engine.h"
+#include "engine/HeadlessSession.h"
+#include "engine/sdl/LoadError.h"
+#include "engine/sdl/SdlRenderer.h"
+#include "engine/sdl/TextCache.h"
+#include "engine/sdl/TextureCache.h"
+
+namespace app {
+
+namespace {
+
+constexpr const char* kFontFile = "fonts/DejaVuSans-Bold.ttf";
+
+// A picture the size of the window's first frame, and what draws into it.
+struct Canvas {
+    ~Canvas() {
+        drawer.reset();
+        text.reset();
+        sprites.reset();
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (surface) SDL_FreeSurface(surface);
+        if (sdlStarted) {
+            TTF_Quit();
+            IMG_Quit();
+            SDL_Quit();
+        }
+    }
+
+    // Prints one line and returns false when SDL, the picture, a sprite or the font fails.
+    bool open(const Options& options, const engine::Content& content) {
+        if (SDL_Init(0) != 0) return fail(std::string("cannot start SDL: ") + SDL_GetError());
+        sdlStarted = true;
+        IMG_Init(IMG_INIT_PNG);
+        TTF_Init();
+        surface = SDL_CreateRGBSurfaceWithFormat(0, WindowRunner::kWidth, WindowRunner::kHeight, 32, SDL_PIXELFORMAT_RGBA32);
+        renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+        if (!renderer) return fail(std::string("cannot draw a picture: ") + SDL_GetError());
+        try {
+            sprites = std::make_unique<engine::TextureCache>(renderer);
+            sprites->loadFolder(options.content / "sprites", [&content](const std::string& name) { return content.hasSprite(name); });
+            text = std::make_unique<engine::TextCache>(renderer, options.content / kFontFile);
+        } catch (const engine::LoadError& e) {
+            return fail(e.what());
+        }
+        drawer = std::make_unique<engine::SdlRenderer>(renderer, *sprites, *text);
+        return true;
+    }
+
+    bool save(const engine::Scene& scene, const std::filesystem::path& file) {
+        drawer->drawScene(scene);
+        SDL_RenderFlush(renderer);
+        if (IMG_SavePNG(surface, file.c_str()) == 0) return true;
+        std::fprintf(stderr, "hopshot: cannot write the picture %s: %s\n", file.c_str(), SDL_GetError());
+        return false;
+    }
+
+    static bool fail(const std::string& why) {
+        std::fprintf(stderr, "hopshot: %s\n", why.c_str());
+        return false;
+    }
+
+    bool sdlStarted = false;
+    SDL_Surface* surface = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    std::unique_ptr<engine::TextureCache> sprites;
+    std::unique_ptr<engine::TextCache> text;
+    std::unique_ptr<engine::SdlRenderer> drawer;
+};
+
+std::filesystem::path recordedFrame(const std::filesystem::path& folder, int frame) {
+    char name[32];
+    std::snprintf(name, sizeof name, "frame_%05d.png", frame);
+    return folder / name;
+}
+
+}  // namespace
+
+int runPictures(const Options& options, const engine::Content& content, const engine::BehaviourRegistry& registry,
+                engine::SettingsStore& store) {
+    Canvas canvas;
+    if (!canvas.open(options, content)) return 2;
+    if (options.record) {
+        std::error_code error;
+        std::filesystem::create_directories(*options.record, error);
+        if (error) {
+            std::fprintf(stderr, "hopshot: cannot make the folder %s: %s\n", options.record->c_str(), error.message().c_str());
+            return 1;
+        }
+    }
+    const int every = options.recordEvery.value_or(1);
+    auto watch = [&](engine::HeadlessSession& session, int frame, bool last) {
+        if (frame == 0) session.engine().setViewport(WindowRunner::kWidth, WindowRunner::kHeight);
+        if (options.record && frame > 0 && frame % every == 0 &&
+            !canvas.save(session.scene(), recordedFrame(*options.record, frame)))
+            return false;
+        return !(options.screenshot && last) || canvas.save(session.scene(), *options.screenshot);
+    };
+    return runHeadless(options, content, registry, store, watch);
+}
+
+}  // namespace app

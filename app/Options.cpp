@@ -24,16 +24,10 @@ double parseSeconds(const std::string& flag, const std::string& text) {
     return value;
 }
 
-std::filesystem::path defaultContentFolder() {
-    if (const char* dir = std::getenv("HOPSHOT_CONTENT")) return dir;
-    return HOPSHOT_CONTENT_DIR;
-}
-
 }  // namespace
 
 Options parseOptions(const std::vector<std::string>& args) {
     Options o;
-    o.content = defaultContentFolder();
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& flag = args[i];
         auto value = [&]() -> const std::string& {
@@ -104,7 +98,8 @@ Plays Hopshot in a window (mouse or touch; see the README for the keys).
   --fps                 print frames per second once a second
   --no-shake            no camera shake in place of vibration
   --screenshot PATH     render after --frames N frames to a PNG and exit (no display needed)
-  --content DIR         content folder (default: the source tree's content/)
+  --content DIR         content folder (default: $HOPSHOT_CONTENT, content/ next to the
+                        program, ../share/hopshot/content from it, the installed one)
 
 Headless (no window, fixed frame time, virtual clock):
   --headless --frames N [--dt S] [--input FILE] [--clock-ms MS]

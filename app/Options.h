@@ -42,7 +42,7 @@ struct Options {
     bool vsync = true;
     bool shake = true;
     bool showFps = false;
-    std::filesystem::path content;                   ///< the content folder
+    std::filesystem::path content;                   ///< the content folder; empty: not given, searched for
 };
 
 /// Parses argv (without the program name). Throws UsageError.

@@ -74,6 +74,8 @@ Options parseOptions(const std::vector<std::string>& args) {
         else if (flag == "--no-vsync") o.vsync = false;
         else if (flag == "--no-shake") o.shake = false;
         else if (flag == "--fps") o.showFps = true;
+        else if (flag == "--fullscreen") o.fullScreen = true;
+        else if (flag == "--windowed") o.fullScreen = false;
         else if (flag == "--content") o.content = value();
         else throw UsageError("unknown option \"" + flag + "\"");
     }
@@ -94,6 +96,8 @@ Plays Hopshot in a window (mouse or touch; see the README for the keys).
   --set KEY=VALUE       write a store key before starting (repeatable)
   --android             behave as on Android (Back key, exit button)
   --network on|off      override network reachability
+  --fullscreen          start full screen (F11 switches; the last choice is kept)
+  --windowed            start in a window
   --no-vsync            draw as fast as possible
   --fps                 print frames per second once a second
   --no-shake            no camera shake in place of vibration

@@ -42,6 +42,7 @@ struct Options {
     bool vsync = true;
     bool shake = true;
     bool showFps = false;
+    std::optional<bool> fullScreen;                  ///< --fullscreen, --windowed; default: the last choice
     std::filesystem::path content;                   ///< the content folder; empty: not given, searched for
 };
 

@@ -39,12 +39,14 @@ TEST(WindowPlacement, TheFirstWindowFitsTheDisplayKeepingItsShape) {
     }
 }
 
-/// SDL's offscreen driver asked for by name, as a window would open on a real display.
+/// SDL's offscreen driver asked for by name, as a window would open on a real display; the software
+/// renderer, as where there is no GPU (the GPU drivers keep memory the leak checker would report).
 class WindowRunnerTest : public ::testing::Test {
 protected:
     WindowRunnerTest() : folder(std::filesystem::temp_directory_path() / ("hopshot-runner-" + std::to_string(::getpid()))) {
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
+        setenv("SDL_RENDER_DRIVER", "software", 1);
         std::filesystem::create_directories(folder);
         fx.scene(R"({"name": "S"})");
         fx.content.validate(fx.registry);
@@ -55,6 +57,7 @@ protected:
     }
     ~WindowRunnerTest() override {
         unsetenv("SDL_VIDEODRIVER");
+        unsetenv("SDL_RENDER_DRIVER");
         std::filesystem::remove_all(folder);
     }
     static void push(Uint32 type, SDL_Keycode key = SDLK_UNKNOWN) {

@@ -24,16 +24,10 @@ double parseSeconds(const std::string& flag, const std::string& text) {
     return value;
 }
 
-std::filesystem::path defaultContentFolder() {
-    if (const char* dir = std::getenv("HOPSHOT_CONTENT")) return dir;
-    return HOPSHOT_CONTENT_DIR;
-}
-
 }  // namespace
 
 Options parseOptions(const std::vector<std::string>& args) {
     Options o;
-    o.content = defaultContentFolder();
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& flag = args[i];
         auto value = [&]() -> const std::string& {
@@ -85,6 +79,8 @@ Options parseOptions(const std::vector<std::string>& args) {
         else if (flag == "--no-vsync") o.vsync = false;
         else if (flag == "--no-shake") o.shake = false;
         else if (flag == "--fps") o.showFps = true;
+        else if (flag == "--fullscreen") o.fullScreen = true;
+        else if (flag == "--windowed") o.fullScreen = false;
         else if (flag == "--content") o.content = value();
         else throw UsageError("unknown option \"" + flag + "\"");
     }
@@ -109,16 +105,20 @@ Plays Hopshot in a window (mouse or touch; see the README for the keys).
   --set KEY=VALUE       write a store key before starting (repeatable)
   --android             behave as on Android (Back key, exit button)
   --network on|off      override network reachability
+  --fullscreen          start full screen (F11 switches; the last choice is kept)
+  --windowed            start in a window
   --no-vsync            draw as fast as possible
   --fps                 print frames per second once a second
   --no-shake            no camera shake in place of vibration
-  --content DIR         content folder (default: the source tree's content/)
+  --content DIR         content folder (default: $HOPSHOT_CONTENT, content/ next to the
+                        program, ../share/hopshot/content from it, the installed one)
 
 Headless (no window, fixed frame time, virtual clock):
   --headless --frames N [--dt S] [--input FILE] [--clock-ms MS]
   [--ads ready|not-ready|unsupported] [--ad-result finished|skipped|failed]
   [--dump FILE|-] [--trace]
-  Input file lines: "<frame> tap <object name>", "<frame> touch <x> <y>", "<frame> back".
+  Input file lines: "<frame> tap <object name>", "<frame> touch <x> <y>", "<frame> back",
+  "<frame> focus-lost", "<frame> focus-gained".
 
 Pictures of a headless run (no display needed; takes the headless options above):
   --frames N --screenshot PATH        draw the last frame to a PNG

@@ -15,9 +15,10 @@ class SettingsStore;
 
 namespace app {
 
-/// The game in a resizable window (540 x 960 to begin with): real frame time, frames at the display's
-/// refresh (or as fast as it goes with --no-vsync), mouse, touch and keys as the game's input, sound,
-/// vibration and our own adverts.
+/// The game in a resizable window (9:16, fitted to the display, full screen if last chosen): real frame
+/// time, frames at the display's refresh (or as fast as it goes with --no-vsync), mouse, touch, keys (with
+/// the bindings file beside the settings) and game controllers as the game's input, sound, vibration and
+/// our own adverts; the lifecycle suspends it while the player is away.
 class WindowRunner {
 public:
     /// Called after every frame; returning false ends the run (exit code 0). For tests and tools.
@@ -36,11 +37,18 @@ public:
     /// Opens the window, loads every sprite, clip and the font, and starts the first scene. Returns 0, or
     /// 2 after printing one line (no display, a file that cannot be read, an unknown scene).
     int open();
-    /// Runs frames until the window closes, the game quits or `hook` says stop.
-    /// Returns the process exit code. Call after a successful open().
+    /// Runs frames until the window closes, the game quits or `hook` says stop,
+    /// pacing them to the display. Returns the process exit code. Call after a successful open().
     int run(const FrameHook& hook = {});
+    /// One frame of the window loop: the window's events, one engine step of the real time since the last
+    /// frame, then drawing and presenting. Never waits:
+    /// its caller paces the frames (run() here; a browser's main loop calls it once per animation frame).
+    /// Returns false once the game should end (the window closed or the game quit).
+    bool frame();
     /// The running engine (after a successful open()).
     engine::Engine& engine();
+    /// Whether the window fills the screen now (after a successful open()).
+    bool fullScreen() const;
 
 private:
     struct Parts;

@@ -14,16 +14,6 @@ constexpr Uint32 kRumbleMs = 150;
 constexpr float kRumbleStrength = 0.6f;
 constexpr float kShakeHz = 40.0f;
 
-SDL_Haptic* openRumble() {
-    if (SDL_InitSubSystem(SDL_INIT_HAPTIC) != 0) return nullptr;
-    for (int i = 0; i < SDL_NumHaptics(); ++i) {
-        SDL_Haptic* haptic = SDL_HapticOpen(i);
-        if (haptic && SDL_HapticRumbleSupported(haptic) == SDL_TRUE && SDL_HapticRumbleInit(haptic) == 0) return haptic;
-        if (haptic) SDL_HapticClose(haptic);
-    }
-    return nullptr;
-}
-
 bool anyInterfaceUp() {
     ifaddrs* list = nullptr;
     if (getifaddrs(&list) != 0) return false;
@@ -36,15 +26,8 @@ bool anyInterfaceUp() {
 
 }  // namespace
 
-SdlDevice::SdlDevice(const Settings& settings) : settings_(settings), haptic_(openRumble()) {}
-
-SdlDevice::~SdlDevice() {
-    if (haptic_) SDL_HapticClose(haptic_);
-    SDL_QuitSubSystem(SDL_INIT_HAPTIC);
-}
-
 void SdlDevice::vibrate() {
-    if (haptic_ && SDL_HapticRumblePlay(haptic_, kRumbleStrength, kRumbleMs) == 0) return;
+    if (pads_.rumble(kRumbleStrength, kRumbleMs)) return;
     if (settings_.shake) shakeLeft_ = kShakeSeconds;
 }
 

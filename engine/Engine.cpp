@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/BehaviourRegistry.h"
 #include "engine/Content.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
@@ -9,7 +10,8 @@
 namespace engine {
 
 Engine::Engine(const Content& content, const BehaviourRegistry& registry, Platform platform, std::uint32_t randomSeed)
-    : content_(content), registry_(registry), platform_(platform), random_(platform.clock, randomSeed) {}
+    : content_(content), registry_(registry), platform_(platform), random_(platform.clock, randomSeed),
+      music_(platform.audio) {}
 
 Engine::~Engine() = default;
 
@@ -22,6 +24,7 @@ void Engine::startScene(const std::string& name) {
     if (!content_.findScene(name)) throw std::invalid_argument("unknown scene \"" + name + "\"");
     pendingLoad_.reset();
     replaceScene(name);
+    updateMusic();
 }
 
 void Engine::loadScene(const std::string& name) {
@@ -37,7 +40,16 @@ void Engine::replaceScene(const std::string& name) {
     timeScale_ = 1.0f;
     physicsDebt_ = 0.0;
     sceneLoads_.push_back({frame_, name});
-    scene_ = std::make_unique<Scene>(*this, *content_.findScene(name), viewportWidth_, viewportHeight_);
+    const SceneDef& def = *content_.findScene(name);
+    music_.want(def.music);
+    scene_ = std::make_unique<Scene>(*this, def, viewportWidth_, viewportHeight_);
+}
+
+void Engine::updateMusic() {
+    const std::string& key = registry_.musicSwitch();
+    const SettingsStore& store = platform_.store;
+    const bool on = key.empty() || !store.has(key) || store.get(key) == 1;
+    music_.apply(on, timeScale_ == 0.0f || platform_.ads.blocking());
 }
 
 void Engine::setViewport(int width, int height) {
@@ -52,6 +64,7 @@ void Engine::step(double seconds) {
     platform_.ads.update(seconds);
     if (platform_.ads.blocking() || !scene_) {
         frameTime_ = 0.0f;
+        updateMusic();
         return;
     }
     frameTime_ = static_cast<float>(seconds) * timeScale_;
@@ -75,6 +88,7 @@ void Engine::step(double seconds) {
         pendingLoad_.reset();
         replaceScene(name);
     }
+    updateMusic();
 }
 
 }  // namespace engine

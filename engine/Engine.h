@@ -11,6 +11,7 @@
 #include "engine/Clock.h"
 #include "engine/DeviceServices.h"
 #include "engine/Input.h"
+#include "engine/Music.h"
 #include "engine/Random.h"
 #include "engine/SettingsStore.h"
 
@@ -42,7 +43,9 @@ struct SceneLoad {
 /// 3. the before-the-first-frame step of every object that has not had it;
 /// 4. the frame step of every active object created before this frame, in creation order;
 /// 5. removal of objects destroyed at the end of the frame or whose delay ran out; then a requested scene
-///    load takes effect (the old scene is discarded whole and the time scale returns to 1).
+///    load takes effect (the old scene is discarded whole and the time scale returns to 1);
+/// 6. the music follows: the scene's track (a scene without one keeps what plays), on while the registry's
+///    music switch is, paused while the time scale is 0, an advert covers the screen or the game is hidden.
 class Engine {
 public:
     static constexpr float kFixedStep = 0.02f;
@@ -74,6 +77,7 @@ public:
     AdService& ads() { return platform_.ads; }
     AudioOutput& audio() { return platform_.audio; }
     Random& random() { return random_; }
+    const Music& music() const { return music_; }
     const Content& content() const { return content_; }
     const BehaviourRegistry& registry() const { return registry_; }
     /// Every scene load so far, startScene included (at frame 0 before the first frame).
@@ -85,12 +89,14 @@ public:
 
 private:
     void replaceScene(const std::string& name);
+    void updateMusic();
 
     const Content& content_;
     const BehaviourRegistry& registry_;
     Platform platform_;
     Random random_;
     Input input_;
+    Music music_;
     std::unique_ptr<Scene> scene_;
     std::optional<std::string> pendingLoad_;
     std::vector<SceneLoad> sceneLoads_;

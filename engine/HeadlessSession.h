@@ -50,8 +50,9 @@ public:
     HeadlessDevice& device() { return device_; }
     ScriptedAdService& ads() { return ads_; }
     SettingsStore& store() { return store_; }
-    /// The whole state: frames, scene, time scale, store, scene loads, clips, vibrations, adverts, quit
-    /// and every living object.
+    /// The whole state: frames, scene, time scale, store, scene loads, clips, music (the track playing,
+    /// whether it is paused, and every start, stop, pause and resume), vibrations, adverts, quit and
+    /// every living object.
     nlohmann::json dump();
 
 private:

@@ -5,14 +5,27 @@
 
 namespace engine {
 
-/// Audio output that records the clips it is asked to play.
+/// Audio output that records the clips it is asked to play and what it is told to do with the music.
 class RecordingAudio final : public AudioOutput {
 public:
     explicit RecordingAudio(EventLog& log) : log_(log) {}
     void play(const std::string& clip) override { log_.clips.push_back({log_.frame, clip}); }
+    void startMusic(const std::string& track) override {
+        track_ = track;
+        record("start");
+    }
+    void stopMusic() override {
+        record("stop");
+        track_.clear();
+    }
+    void pauseMusic() override { record("pause"); }
+    void resumeMusic() override { record("resume"); }
 
 private:
+    void record(const char* event) { log_.music.push_back({log_.frame, event, track_}); }
+
     EventLog& log_;
+    std::string track_;
 };
 
 }  // namespace engine

@@ -13,10 +13,12 @@ void ScriptedAdService::show(const std::string& placement, ResultCallback onResu
         if (onResult) pending_ = [onResult] { onResult(ShowResult::Failed); };
         return;
     }
+    showing_ = true;
     if (onResult) pending_ = [onResult, result = result_] { onResult(result); };
 }
 
 void ScriptedAdService::update(double /*seconds*/) {
+    showing_ = false;
     if (!pending_) return;
     std::function<void()> callback;
     callback.swap(pending_);

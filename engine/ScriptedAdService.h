@@ -7,8 +7,8 @@
 
 namespace engine {
 
-/// An ad service whose availability and outcome are set in advance. A shown advert closes at once; its
-/// result reaches the game at the start of the next frame.
+/// An ad service whose availability and outcome are set in advance. A shown advert covers the screen
+/// until its result reaches the game at the start of the next frame.
 class ScriptedAdService final : public AdService {
 public:
     enum class Availability { Ready, NotReady, Unsupported };
@@ -21,7 +21,7 @@ public:
     bool isReady() const override { return availability_ == Availability::Ready; }
     void show(const std::string& placement, ResultCallback onResult) override;
     void update(double seconds) override;
-    bool blocking() const override { return false; }
+    bool blocking() const override { return showing_; }
 
     /// The last initialise call's arguments, if any.
     const std::optional<std::string>& gameId() const { return gameId_; }
@@ -34,6 +34,7 @@ private:
     std::optional<std::string> gameId_;
     bool testMode_ = false;
     std::function<void()> pending_;  // the result of the advert shown last, delivered next frame
+    bool showing_ = false;
 };
 
 }  // namespace engine

@@ -64,26 +64,34 @@ bool SdlAudio::open(const char* driver, std::string& reason) {
     }
     opened_ = true;
     Mix_AllocateChannels(kChannels);
+    Mix_VolumeMusic(kMusicVolume);
     return true;
 }
 
 SdlAudio::~SdlAudio() {
     if (!opened_) return;
     Mix_HaltChannel(-1);
+    Mix_HaltMusic();
     for (auto& [name, chunk] : clips_) Mix_FreeChunk(chunk);
+    for (auto& [name, track] : tracks_) Mix_FreeMusic(track);
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-void SdlAudio::loadFolder(const std::filesystem::path& folder, const std::function<bool(const std::string&)>& wanted) {
+std::vector<std::filesystem::path> SdlAudio::filesIn(const std::filesystem::path& folder, const std::string& extension,
+                                                   const std::function<bool(const std::string&)>& wanted) {
     std::error_code error;
-    if (!std::filesystem::exists(folder, error)) return;  // content without any
     std::vector<std::filesystem::path> files;
+    if (!std::filesystem::exists(folder, error)) return files;  // content without any
     for (const auto& item : std::filesystem::directory_iterator(folder, error))
-        if (item.path().extension() == ".wav" && wanted(item.path().stem().string())) files.push_back(item.path());
+        if (item.path().extension() == extension && wanted(item.path().stem().string())) files.push_back(item.path());
     if (error) throw LoadError(folder, error.message());
     std::sort(files.begin(), files.end());
-    for (const auto& file : files) {
+    return files;
+}
+
+void SdlAudio::loadFolder(const std::filesystem::path& folder, const std::function<bool(const std::string&)>& wanted) {
+    for (const auto& file : filesIn(folder, ".wav", wanted)) {
         if (!opened_) throw LoadError(file, "no audio driver to check the sound with");
         Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
         if (!chunk) throw LoadError(file, std::string("cannot read the sound: ") + Mix_GetError());
@@ -91,6 +99,19 @@ void SdlAudio::loadFolder(const std::filesystem::path& folder, const std::functi
         if (!inserted) {
             Mix_FreeChunk(it->second);
             it->second = chunk;
+        }
+    }
+}
+
+void SdlAudio::loadMusicFolder(const std::filesystem::path& folder, const std::function<bool(const std::string&)>& wanted) {
+    for (const auto& file : filesIn(folder, ".ogg", wanted)) {
+        if (!opened_) throw LoadError(file, "no audio driver to check the music with");
+        Mix_Music* track = Mix_LoadMUS(file.c_str());
+        if (!track) throw LoadError(file, std::string("cannot read the music: ") + Mix_GetError());
+        auto [it, inserted] = tracks_.emplace(file.stem().string(), track);
+        if (!inserted) {
+            Mix_FreeMusic(it->second);
+            it->second = track;
         }
     }
 }
@@ -104,5 +125,21 @@ void SdlAudio::play(const std::string& clip) {
     // Every channel busy: the newest clip takes the one that has played longest.
     if (Mix_PlayChannel(-1, it->second, 0) == -1) Mix_PlayChannel(Mix_GroupOldest(-1), it->second, 0);
 }
+
+void SdlAudio::startMusic(const std::string& track) {
+    auto it = tracks_.find(track);
+    if (it == tracks_.end()) {
+        Mix_HaltMusic();
+        if (warned_.insert(track).second) logWarning("no music track \"" + track + "\" to play");
+        return;
+    }
+    if (Mix_PlayMusic(it->second, -1) != 0) logWarning("cannot play the music \"" + track + "\": " + Mix_GetError());
+}
+
+void SdlAudio::stopMusic() { Mix_HaltMusic(); }
+
+void SdlAudio::pauseMusic() { Mix_PauseMusic(); }
+
+void SdlAudio::resumeMusic() { Mix_ResumeMusic(); }
 
 }  // namespace engine

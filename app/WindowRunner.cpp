@@ -35,6 +35,10 @@ const Clock::time_point kProgramStart = Clock::now();
 constexpr double kScreenshotStep = 1.0 / 60.0;
 // Movement takes at most this much real time per frame, as many physics ticks as the engine allows.
 constexpr double kLongestStep = engine::Engine::kMaxTicksPerFrame * engine::Engine::kFixedStep;
+// While the player is away the loop only looks for events this often, once the game has had the frames
+// it needs to act on being suspended (a level's pause lands two frames after it hears of it).
+constexpr int kSuspendedWaitMs = 100;
+constexpr int kFramesToSettle = 3;
 constexpr const char* kFontFile = "fonts/DejaVuSans-Bold.ttf";
 
 // On a Linux desktop a window needs X11 or Wayland; elsewhere, or when SDL_VIDEODRIVER names one, let SDL try.
@@ -92,7 +96,7 @@ struct WindowRunner::Parts {
     void updateViewport();
     bool pumpEvents();
     void draw();
-    void pace(Clock::time_point frameStart) const;
+    void pace(Clock::time_point frameStart);
     void reportFps();
     int saveScreenshot() const;
 
@@ -113,6 +117,8 @@ struct WindowRunner::Parts {
     std::unique_ptr<engine::SdlRenderer> drawer;
     std::unique_ptr<engine::Engine> game;
     std::unique_ptr<WindowInput> input;
+    Clock::time_point lastFrame = Clock::now();
+    int framesSuspended = 0;
     int framesDrawn = 0;
     int fpsFrames = 0;
     Clock::time_point fpsSince = Clock::now();
@@ -212,7 +218,12 @@ void WindowRunner::Parts::draw() {
     drawer->drawAdvert(scene, *ads);
 }
 
-void WindowRunner::Parts::pace(Clock::time_point frameStart) const {
+void WindowRunner::Parts::pace(Clock::time_point frameStart) {
+    framesSuspended = game->suspended() ? framesSuspended + 1 : 0;
+    if (framesSuspended > kFramesToSettle) {
+        SDL_WaitEventTimeout(nullptr, kSuspendedWaitMs);
+        return;
+    }
     if (pacedFrameSeconds <= 0.0) return;
     std::this_thread::sleep_until(frameStart + std::chrono::duration_cast<Clock::duration>(
                                                    std::chrono::duration<double>(pacedFrameSeconds)));
@@ -275,33 +286,40 @@ int WindowRunner::open() {
     p.input = std::make_unique<WindowInput>(*p.game, *p.ads);
     p.updateViewport();
     p.game->startScene(first);
+    p.lastFrame = Clock::now();
     return 0;
 }
 
 int WindowRunner::run(const FrameHook& hook) {
     Parts& p = *parts_;
-    Clock::time_point last = Clock::now();
     for (;;) {
         if (p.options.screenshot && p.game->frame() >= *p.options.frames) {
             p.draw();
             return p.saveScreenshot();
         }
         const Clock::time_point frameStart = Clock::now();
-        if (!p.pumpEvents()) return 0;
-        const double real = std::chrono::duration<double>(frameStart - last).count();
-        last = frameStart;
-        const double dt = p.options.screenshot ? kScreenshotStep : std::clamp(real, 0.0, kLongestStep);
-        p.game->step(dt);
-        p.device->update(static_cast<float>(dt));
-        if (p.device->quitRequested()) return 0;
-        if (!p.options.screenshot) {
-            p.draw();
-            SDL_RenderPresent(p.renderer);
-            p.reportFps();
-        }
+        if (!frame()) return 0;
         if (hook && !hook(*p.game)) return 0;
         if (!p.options.screenshot) p.pace(frameStart);
     }
+}
+
+bool WindowRunner::frame() {
+    Parts& p = *parts_;
+    const Clock::time_point now = Clock::now();
+    if (!p.pumpEvents()) return false;
+    const double real = std::chrono::duration<double>(now - p.lastFrame).count();
+    p.lastFrame = now;
+    const double dt = p.options.screenshot ? kScreenshotStep : std::clamp(real, 0.0, kLongestStep);
+    p.game->step(dt);
+    p.device->update(static_cast<float>(dt));
+    if (p.device->quitRequested()) return false;
+    if (!p.options.screenshot) {
+        p.draw();
+        SDL_RenderPresent(p.renderer);
+        p.reportFps();
+    }
+    return true;
 }
 
 int runWindow(const Options& options, const engine::Content& content, const engine::BehaviourRegistry& registry,

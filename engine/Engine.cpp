@@ -49,7 +49,17 @@ void Engine::updateMusic() {
     const std::string& key = registry_.musicSwitch();
     const SettingsStore& store = platform_.store;
     const bool on = key.empty() || !store.has(key) || store.get(key) == 1;
-    music_.apply(on, timeScale_ == 0.0f || platform_.ads.blocking());
+    music_.apply(on, suspended_ || timeScale_ == 0.0f || platform_.ads.blocking());
+}
+
+void Engine::setSuspended(bool suspended) {
+    if (suspended == suspended_) return;
+    suspended_ = suspended;
+    platform_.audio.setPaused(suspended);
+    updateMusic();
+    // Suspended and resumed again before a frame ran: the game has nothing to hear.
+    if (pendingLifecycle_) pendingLifecycle_.reset();
+    else pendingLifecycle_ = suspended ? Lifecycle::Suspended : Lifecycle::Resumed;
 }
 
 void Engine::setViewport(int width, int height) {
@@ -61,6 +71,8 @@ void Engine::setViewport(int width, int height) {
 void Engine::step(double seconds) {
     ++frame_;
     input_.newFrame();
+    if (pendingLifecycle_ && scene_) scene_->tellLifecycle(*pendingLifecycle_, frame_);
+    pendingLifecycle_.reset();
     platform_.ads.update(seconds);
     if (platform_.ads.blocking() || !scene_) {
         frameTime_ = 0.0f;

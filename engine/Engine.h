@@ -11,6 +11,7 @@
 #include "engine/Clock.h"
 #include "engine/DeviceServices.h"
 #include "engine/Input.h"
+#include "engine/Lifecycle.h"
 #include "engine/Music.h"
 #include "engine/Random.h"
 #include "engine/SettingsStore.h"
@@ -45,7 +46,7 @@ struct SceneLoad {
 /// 5. removal of objects destroyed at the end of the frame or whose delay ran out; then a requested scene
 ///    load takes effect (the old scene is discarded whole and the time scale returns to 1);
 /// 6. the music follows: the scene's track (a scene without one keeps what plays), on while the registry's
-///    music switch is, paused while the time scale is 0, an advert covers the screen or the game is hidden.
+///    music switch is, paused while the time scale is 0, an advert covers the screen or the app is suspended.
 class Engine {
 public:
     static constexpr float kFixedStep = 0.02f;
@@ -82,6 +83,11 @@ public:
     const BehaviourRegistry& registry() const { return registry_; }
     /// Every scene load so far, startScene included (at frame 0 before the first frame).
     const std::vector<SceneLoad>& sceneLoads() const { return sceneLoads_; }
+    /// The app was suspended (true) or resumed (false); see Lifecycle. A repeat of the current state does
+    /// nothing. Sound and music are held at once while suspended; the scene's objects hear the change at the start
+    /// of the next frame, after input.
+    void setSuspended(bool suspended);
+    bool suspended() const { return suspended_; }
     /// The screen size in pixels that cameras map to.
     void setViewport(int width, int height);
     int viewportWidth() const { return viewportWidth_; }
@@ -99,6 +105,8 @@ private:
     Music music_;
     std::unique_ptr<Scene> scene_;
     std::optional<std::string> pendingLoad_;
+    std::optional<Lifecycle> pendingLifecycle_;
+    bool suspended_ = false;
     std::vector<SceneLoad> sceneLoads_;
     int frame_ = 0;
     float frameTime_ = 0.0f;

@@ -39,6 +39,7 @@ public:
     void loadMusicFolder(const std::filesystem::path& folder, const std::function<bool(const std::string&)>& wanted);
     /// Plays the clip once over whatever plays; an unknown clip warns once and plays nothing.
     void play(const std::string& clip) override;
+    void setPaused(bool paused) override;
     /// An unknown track warns once and leaves the music silent.
     void startMusic(const std::string& track) override;
     void stopMusic() override;
@@ -56,6 +57,7 @@ private:
 
     bool opened_ = false;
     bool audible_ = false;
+    bool paused_ = false;
     std::map<std::string, Mix_Chunk*> clips_;
     std::map<std::string, Mix_Music*> tracks_;
     std::set<std::string> warned_;

@@ -39,6 +39,7 @@ void Engine::replaceScene(const std::string& name) {
     scene_.reset();  // the old scene goes whole before the new one is built
     timeScale_ = 1.0f;
     physicsDebt_ = 0.0;
+    sceneHoldsMusic_ = false;
     sceneLoads_.push_back({frame_, name});
     const SceneDef& def = *content_.findScene(name);
     music_.want(def.music);
@@ -49,7 +50,7 @@ void Engine::updateMusic() {
     const std::string& key = registry_.musicSwitch();
     const SettingsStore& store = platform_.store;
     const bool on = key.empty() || !store.has(key) || store.get(key) == 1;
-    music_.apply(on, suspended_ || timeScale_ == 0.0f || platform_.ads.blocking());
+    music_.apply(on, suspended_ || sceneHoldsMusic_ || platform_.ads.blocking());
 }
 
 void Engine::setSuspended(bool suspended) {

@@ -12,10 +12,13 @@ void Music::apply(bool on, bool held) {
         return;
     }
     if (playing_ != wanted_) {
-        stop();
-        if (held) return;  // starts when the hold ends
-        output_.startMusic(wanted_);
+        if (held) {
+            stop();  // the new track starts when the hold ends
+            return;
+        }
+        output_.startMusic(wanted_);  // in place of the old one
         playing_ = wanted_;
+        paused_ = false;
         return;
     }
     if (held == paused_) return;

@@ -87,6 +87,7 @@ TEST(HeadlessCli, DumpShowsTheRunTheStoreAndEveryObject) {
     EXPECT_EQ(dump["store"], (nlohmann::json{{"Schet", 3}, {"Zahod", -2}}));
     EXPECT_EQ(dump["scene_loads"], nlohmann::json::parse(R"([{"frame": 0, "scene": "Main"}])"));
     EXPECT_EQ(dump["quit"], false);
+    EXPECT_EQ(dump["music"], nlohmann::json::parse(R"({"playing": null, "paused": false, "events": []})"));
     ASSERT_EQ(dump["objects"].size(), 3u);
     const auto& button = dump["objects"][0];
     EXPECT_EQ(button["name"], "But_Play");
@@ -118,6 +119,10 @@ TEST(HeadlessCli, FocusLinesPauseTheRealLevelUntilThePlayerResumes) {
     EXPECT_EQ(awayDump["sound_paused"], true);
     EXPECT_EQ(backDump["suspended"], false);
     EXPECT_EQ(backDump["sound_paused"], false);
+    const auto held = nlohmann::json::parse(R"({"playing": "meadow", "paused": true, "events": [
+        {"frame": 0, "event": "start", "track": "meadow"}, {"frame": 59, "event": "pause", "track": "meadow"}]})");
+    EXPECT_EQ(awayDump["music"], held) << "the track waits on the pause panel, as the level does";
+    EXPECT_EQ(backDump["music"], held);
     for (const auto* dump : {&awayDump, &backDump}) {
         EXPECT_EQ((*dump)["scene"], "Level_1");
         EXPECT_EQ((*dump)["time_scale"], 0.0);

@@ -7,35 +7,18 @@
 #include <vector>
 
 #include "Fixture.h"
-#include "app/GameBehaviours.h"
-#include "engine/BehaviourRegistry.h"
-#include "engine/Content.h"
+#include "MenuWorld.h"
 #include "engine/ContentError.h"
-#include "engine/HeadlessSession.h"
-#include "engine/MemorySettingsStore.h"
 
 namespace {
 
 class MusicTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        registry_ = new engine::BehaviourRegistry;
-        app::registerGameBehaviours(*registry_);
-        content_ = new engine::Content(engine::Content::loadDirectory(HOPSHOT_CONTENT_DIR, *registry_));
-    }
-    static void TearDownTestSuite() {
-        delete content_;
-        delete registry_;
-    }
-
     engine::HeadlessSession& start(const std::string& scene) {
-        session_ = std::make_unique<engine::HeadlessSession>(*content_, *registry_, store_, engine::HeadlessConfig{});
-        session_->start(scene);
+        session_ = &world_.start(scene);
         return *session_;
     }
-    void run(int frames) {
-        for (int i = 0; i < frames; ++i) session_->runFrame();
-    }
+    void run(int frames) { world_.run(frames); }
     void tap(const std::string& name) {
         ASSERT_TRUE(session_->tap(name)) << name << " in " << session_->scene().name();
         session_->runFrame();
@@ -52,10 +35,9 @@ protected:
     std::string at(const std::string& what) { return std::to_string(frame()) + " " + what; }
     size_t seen() { return session_->log().music.size(); }
 
-    static inline engine::BehaviourRegistry* registry_ = nullptr;
-    static inline engine::Content* content_ = nullptr;
-    engine::MemorySettingsStore store_;
-    std::unique_ptr<engine::HeadlessSession> session_;
+    testing_support::RecordingStore store_;
+    testing_support::MenuWorld world_{store_};
+    engine::HeadlessSession* session_ = nullptr;
 };
 
 // Each scene's track, walking the game: the menus share one without a restart, a loading screen keeps

@@ -38,6 +38,15 @@ private:
     int saved_;
 };
 
+// Files loaded again (a second folder with the same names) replace the first ones.
+template <class T>
+void keep(std::map<std::string, T*>& loaded, const std::string& name, T* item, void (*release)(T*)) {
+    auto [it, inserted] = loaded.emplace(name, item);
+    if (inserted) return;
+    release(it->second);
+    it->second = item;
+}
+
 }  // namespace
 
 SdlAudio::SdlAudio() {
@@ -95,11 +104,7 @@ void SdlAudio::loadFolder(const std::filesystem::path& folder, const std::functi
         if (!opened_) throw LoadError(file, "no audio driver to check the sound with");
         Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
         if (!chunk) throw LoadError(file, std::string("cannot read the sound: ") + Mix_GetError());
-        auto [it, inserted] = clips_.emplace(file.stem().string(), chunk);
-        if (!inserted) {
-            Mix_FreeChunk(it->second);
-            it->second = chunk;
-        }
+        keep(clips_, file.stem().string(), chunk, Mix_FreeChunk);
     }
 }
 
@@ -108,11 +113,7 @@ void SdlAudio::loadMusicFolder(const std::filesystem::path& folder, const std::f
         if (!opened_) throw LoadError(file, "no audio driver to check the music with");
         Mix_Music* track = Mix_LoadMUS(file.c_str());
         if (!track) throw LoadError(file, std::string("cannot read the music: ") + Mix_GetError());
-        auto [it, inserted] = tracks_.emplace(file.stem().string(), track);
-        if (!inserted) {
-            Mix_FreeMusic(it->second);
-            it->second = track;
-        }
+        keep(tracks_, file.stem().string(), track, Mix_FreeMusic);
     }
 }
 

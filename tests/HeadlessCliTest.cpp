@@ -64,6 +64,8 @@ TEST(HeadlessCli, MistakesGetAClearMessageAndExitCode2) {
         {kContent + "--headless --fresh-store --frames 3 --input " + input.string(), input.string() + ":2: unknown action \"wiggle\""},
         {std::string("--content ") + HOPSHOT_TEST_DIR + "/fixtures/broken_content --headless --fresh-store --frames 1",
          "bad.json: object \"Crate\": field \"collider.size\": expected a number"},
+        {std::string("--content ") + HOPSHOT_TEST_DIR + "/fixtures/missing_music --headless --fresh-store --frames 1",
+         "field \"music\": no track file " + std::string(HOPSHOT_TEST_DIR) + "/fixtures/missing_music/music/Theme.ogg"},
     };
     for (const Case& c : cases) {
         const CliRun run = hopshot(c.args);

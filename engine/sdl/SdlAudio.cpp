@@ -6,11 +6,27 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include <algorithm>
 #include <vector>
 
 #include "engine/Log.h"
 #include "engine/sdl/LoadError.h"
+
+#ifdef __EMSCRIPTEN__
+// A page's audio may only start from a gesture, and a touch is one only as it ends: SDL resumes on the
+// first touchstart alone, which browsers refuse, and then never tries again. Every gesture tries here.
+EM_JS(void, hopshot_resume_audio_on_gestures, (), {
+    const resume = function() {
+        const context = Module.SDL2 && Module.SDL2.audioContext;
+        if (context && context.state === "suspended" && !document.hidden) context.resume();
+    };
+    ["touchend", "pointerup", "mousedown", "keydown"].forEach(function(kind) { document.addEventListener(kind, resume, true); });
+});
+#endif
 
 namespace engine {
 
@@ -74,6 +90,9 @@ bool SdlAudio::open(const char* driver, std::string& reason) {
     opened_ = true;
     Mix_AllocateChannels(kChannels);
     Mix_VolumeMusic(kMusicVolume);
+#ifdef __EMSCRIPTEN__
+    hopshot_resume_audio_on_gestures();
+#endif
     return true;
 }
 

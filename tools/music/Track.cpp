@@ -42,8 +42,13 @@ struct Reader {
         if (it == steps.end()) fail("\"" + text + "\" is not a note (c4, f#5, bb3, ...)");
         int semitone = it->second;
         size_t at = 1;
-        if (at < text.size() && text[at] == '#') semitone += 1, ++at;
-        else if (at < text.size() && text[at] == 'b' && at + 1 < text.size()) semitone -= 1, ++at;
+        if (at < text.size() && text[at] == '#') {
+            ++semitone;
+            ++at;
+        } else if (at + 1 < text.size() && text[at] == 'b') {  // "bb3" is b flat; "b3" plain b
+            --semitone;
+            ++at;
+        }
         const int octave = number(text.substr(at), 1, 7, "octave of \"" + text + "\"");
         return 12 * (octave + 1) + semitone;
     }

@@ -213,10 +213,12 @@ std::optional<std::filesystem::path> WindowRunner::Parts::keysFile() const {
 void WindowRunner::Parts::loadFiles() {
     auto spriteNamed = [this](const std::string& name) { return content.hasSprite(name); };
     auto clipNamed = [this](const std::string& name) { return content.hasClip(name); };
+    auto trackNamed = [this](const std::string& name) { return content.hasTrack(name); };
     sprites = std::make_unique<engine::TextureCache>(renderer);
     sprites->loadFolder(options.content / "sprites", spriteNamed);
     audio = std::make_unique<engine::SdlAudio>();
     audio->loadFolder(options.content / "sounds", clipNamed);
+    audio->loadMusicFolder(options.content / "music", trackNamed);
     text = std::make_unique<engine::TextCache>(renderer, options.content / kFontFile);
 }
 

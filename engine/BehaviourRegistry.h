@@ -10,7 +10,7 @@
 
 namespace engine {
 
-/// Behaviour classes by the name content uses for them.
+/// Behaviour classes by the name content uses for them, and the settings key that switches the music.
 class BehaviourRegistry {
 public:
     using Factory = std::function<std::unique_ptr<Behaviour>()>;
@@ -27,8 +27,14 @@ public:
     std::unique_ptr<Behaviour> create(const std::string& className) const;
     std::vector<std::string> names() const;
 
+    /// The settings key whose value switches the music: it plays while the key is missing or 1. Empty (the
+    /// default): music always plays.
+    void setMusicSwitch(const std::string& key) { musicSwitch_ = key; }
+    const std::string& musicSwitch() const { return musicSwitch_; }
+
 private:
     std::map<std::string, Factory> factories_;
+    std::string musicSwitch_;
 };
 
 }  // namespace engine

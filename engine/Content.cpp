@@ -125,6 +125,7 @@ Content Content::loadDirectory(const std::filesystem::path& root, const Behaviou
     content.root_ = root;
     for (const auto& file : filesIn(root / "sprites", ".png")) content.addSprite(file.stem().string());
     for (const auto& file : filesIn(root / "sounds", ".wav")) content.addClip(file.stem().string());
+    for (const auto& file : filesIn(root / "music", ".ogg")) content.addTrack(file.stem().string());
     for (const auto& file : filesIn(root / "animations", ".json"))
         content.addAnimations(readJsonFile(file), file.string());
     for (const auto& file : filesIn(root / "templates", ".json")) content.addTemplates(readJsonFile(file), file.string());
@@ -227,7 +228,7 @@ void Content::addScenes(const json& document, const std::string& origin) {
 
 void Content::addScene(const json& json, const std::string& origin) {
     Reader r{origin, ""};
-    r.onlyKeys(json, "", {"name", "camera", "include", "objects"});
+    r.onlyKeys(json, "", {"name", "camera", "music", "include", "objects"});
     auto scene = std::make_unique<SceneDef>();
     scene->name = r.string(json.value("name", nlohmann::json()), "name");
     scene->origin = origin;
@@ -240,6 +241,10 @@ void Content::addScene(const json& json, const std::string& origin) {
         if (camera.contains("height")) scene->camera.height = r.number(camera["height"], "camera.height");
         if (camera.contains("min_width")) scene->camera.minWidth = r.number(camera["min_width"], "camera.min_width");
         if (scene->camera.height <= 0.0f || scene->camera.minWidth <= 0.0f) r.fail("camera", "sizes must be above 0");
+    }
+    if (json.contains("music")) {
+        scene->music = r.string(json["music"], "music");
+        if (!hasTrack(scene->music)) r.fail("music", "no track file " + (root_ / "music" / (scene->music + ".ogg")).string());
     }
     // Parts (content/parts/<name>.json, {"objects": [...]}) put the same group of objects into many scenes.
     nlohmann::json entries = nlohmann::json::array();

@@ -19,7 +19,7 @@ class BehaviourRegistry;
 ///
 /// Layout under the content root: templates/*.json ({"templates": [...]}), parts/*.json ({"objects": [...]}),
 /// scenes/*.json (one scene each, or a family with "instances" {"from", "to"} where "{n}" stands for the
-/// number), animations/*.json ({"animations": [...]}), sprites/*.png, sounds/*.wav.
+/// number), animations/*.json ({"animations": [...]}), sprites/*.png, sounds/*.wav, music/*.ogg.
 /// Every loading function throws ContentError naming the file, the object and the field.
 class Content {
 public:
@@ -28,6 +28,8 @@ public:
 
     void addSprite(const std::string& name) { sprites_.insert(name); }
     void addClip(const std::string& name) { clips_.insert(name); }
+    /// A music track scenes may name; add tracks before the scenes.
+    void addTrack(const std::string& name) { tracks_.insert(name); }
     void addAnimations(const nlohmann::json& document, const std::string& origin);
     void addTemplates(const nlohmann::json& document, const std::string& origin);
     /// A named group of scene objects that scenes list under "include" (before their own objects).
@@ -42,6 +44,7 @@ public:
     const AnimationSet* findAnimation(const std::string& name) const;
     bool hasSprite(const std::string& name) const { return sprites_.count(name) != 0; }
     bool hasClip(const std::string& name) const { return clips_.count(name) != 0; }
+    bool hasTrack(const std::string& name) const { return tracks_.count(name) != 0; }
     std::vector<std::string> sceneNames() const;
     const std::filesystem::path& root() const { return root_; }
 
@@ -62,6 +65,7 @@ private:
     std::map<std::string, AnimationSet> animations_;
     std::set<std::string> sprites_;
     std::set<std::string> clips_;
+    std::set<std::string> tracks_;
 };
 
 }  // namespace engine

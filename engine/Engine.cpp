@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/BehaviourRegistry.h"
 #include "engine/Content.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
@@ -9,7 +10,8 @@
 namespace engine {
 
 Engine::Engine(const Content& content, const BehaviourRegistry& registry, Platform platform, std::uint32_t randomSeed)
-    : content_(content), registry_(registry), platform_(platform), random_(platform.clock, randomSeed) {}
+    : content_(content), registry_(registry), platform_(platform), random_(platform.clock, randomSeed),
+      music_(platform.audio) {}
 
 Engine::~Engine() = default;
 
@@ -22,6 +24,7 @@ void Engine::startScene(const std::string& name) {
     if (!content_.findScene(name)) throw std::invalid_argument("unknown scene \"" + name + "\"");
     pendingLoad_.reset();
     replaceScene(name);
+    updateMusic();
 }
 
 void Engine::loadScene(const std::string& name) {
@@ -36,14 +39,25 @@ void Engine::replaceScene(const std::string& name) {
     scene_.reset();  // the old scene goes whole before the new one is built
     timeScale_ = 1.0f;
     physicsDebt_ = 0.0;
+    sceneHoldsMusic_ = false;
     sceneLoads_.push_back({frame_, name});
-    scene_ = std::make_unique<Scene>(*this, *content_.findScene(name), viewportWidth_, viewportHeight_);
+    const SceneDef& def = *content_.findScene(name);
+    music_.want(def.music);
+    scene_ = std::make_unique<Scene>(*this, def, viewportWidth_, viewportHeight_);
+}
+
+void Engine::updateMusic() {
+    const std::string& key = registry_.musicSwitch();
+    const SettingsStore& store = platform_.store;
+    const bool on = key.empty() || !store.has(key) || store.get(key) == 1;
+    music_.apply(on, suspended_ || sceneHoldsMusic_ || platform_.ads.blocking());
 }
 
 void Engine::setSuspended(bool suspended) {
     if (suspended == suspended_) return;
     suspended_ = suspended;
     platform_.audio.setPaused(suspended);
+    updateMusic();
     // Suspended and resumed again before a frame ran: the game has nothing to hear.
     if (pendingLifecycle_) pendingLifecycle_.reset();
     else pendingLifecycle_ = suspended ? Lifecycle::Suspended : Lifecycle::Resumed;
@@ -63,6 +77,7 @@ void Engine::step(double seconds) {
     platform_.ads.update(seconds);
     if (platform_.ads.blocking() || !scene_) {
         frameTime_ = 0.0f;
+        updateMusic();
         return;
     }
     frameTime_ = static_cast<float>(seconds) * timeScale_;
@@ -86,6 +101,7 @@ void Engine::step(double seconds) {
         pendingLoad_.reset();
         replaceScene(name);
     }
+    updateMusic();
 }
 
 }  // namespace engine

@@ -12,6 +12,7 @@
 #include "engine/DeviceServices.h"
 #include "engine/Input.h"
 #include "engine/Lifecycle.h"
+#include "engine/Music.h"
 #include "engine/Random.h"
 #include "engine/SettingsStore.h"
 
@@ -43,7 +44,9 @@ struct SceneLoad {
 /// 3. the before-the-first-frame step of every object that has not had it;
 /// 4. the frame step of every active object created before this frame, in creation order;
 /// 5. removal of objects destroyed at the end of the frame or whose delay ran out; then a requested scene
-///    load takes effect (the old scene is discarded whole and the time scale returns to 1).
+///    load takes effect (the old scene is discarded whole and the time scale returns to 1);
+/// 6. the music follows: the scene's track (a scene without one keeps what plays), on while the registry's
+///    music switch is, paused while the scene holds it, an advert covers the screen or the app is suspended.
 class Engine {
 public:
     static constexpr float kFixedStep = 0.02f;
@@ -75,13 +78,17 @@ public:
     AdService& ads() { return platform_.ads; }
     AudioOutput& audio() { return platform_.audio; }
     Random& random() { return random_; }
+    const Music& music() const { return music_; }
+    /// The scene's hold on the music (a pause panel that shows): the track pauses from the end of this
+    /// frame while held. Each scene load lets go.
+    void holdMusic(bool held) { sceneHoldsMusic_ = held; }
     const Content& content() const { return content_; }
     const BehaviourRegistry& registry() const { return registry_; }
     /// Every scene load so far, startScene included (at frame 0 before the first frame).
     const std::vector<SceneLoad>& sceneLoads() const { return sceneLoads_; }
     /// The app was suspended (true) or resumed (false); see Lifecycle. A repeat of the current state does
-    /// nothing. Sound is held at once while suspended; the scene's objects hear the change at the start
-    /// of the next frame, after input.
+    /// nothing. Sound and music are held at once while suspended; the scene's objects hear the change at
+    /// the start of the next frame, after input.
     void setSuspended(bool suspended);
     bool suspended() const { return suspended_; }
     /// The screen size in pixels that cameras map to.
@@ -91,16 +98,19 @@ public:
 
 private:
     void replaceScene(const std::string& name);
+    void updateMusic();
 
     const Content& content_;
     const BehaviourRegistry& registry_;
     Platform platform_;
     Random random_;
     Input input_;
+    Music music_;
     std::unique_ptr<Scene> scene_;
     std::optional<std::string> pendingLoad_;
     std::optional<Lifecycle> pendingLifecycle_;
     bool suspended_ = false;
+    bool sceneHoldsMusic_ = false;
     std::vector<SceneLoad> sceneLoads_;
     int frame_ = 0;
     float frameTime_ = 0.0f;

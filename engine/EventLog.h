@@ -15,8 +15,15 @@ struct EventLog {
         int frame;
         std::string placement;
     };
+    /// "start", "stop", "pause" or "resume", and the track it concerns.
+    struct Music {
+        int frame;
+        std::string event;
+        std::string track;
+    };
     int frame = 0;
     std::vector<Clip> clips;
+    std::vector<Music> music;
     std::vector<int> vibrations;
     std::vector<Advert> adverts;
     int quitFrame = 0;  ///< 0 while the app has not been asked to quit

@@ -53,6 +53,12 @@ json HeadlessSession::dump() {
     for (const auto& load : engine_.sceneLoads()) out["scene_loads"].push_back({{"frame", load.frame}, {"scene", load.scene}});
     out["clips"] = json::array();
     for (const auto& clip : log_.clips) out["clips"].push_back({{"frame", clip.frame}, {"clip", clip.clip}});
+    const Music& music = engine_.music();
+    json musicEvents = json::array();
+    for (const auto& m : log_.music) musicEvents.push_back({{"frame", m.frame}, {"event", m.event}, {"track", m.track}});
+    out["music"] = {{"playing", music.playing().empty() ? json() : json(music.playing())},
+                    {"paused", music.paused()},
+                    {"events", musicEvents}};
     out["vibrations"] = json::array();
     for (int frame : log_.vibrations) out["vibrations"].push_back({{"frame", frame}});
     out["adverts"] = json::array();

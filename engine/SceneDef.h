@@ -19,6 +19,7 @@ struct SceneDef {
     std::string name;
     std::string origin;
     CameraDef camera;
+    std::string music;  ///< the track it plays (content/music/<music>.ogg); empty keeps the one playing
     std::vector<SceneObjectDef> objects;
 };
 

@@ -10,7 +10,7 @@ namespace engine {
 
 /// An ad service whose availability and outcome are set in advance. A shown advert closes at once; its
 /// result reaches the game at the start of the next frame. Like the window's service it is not ready while
-/// an advert shows (until its result is delivered) nor for kReloadSeconds after.
+/// an advert shows (it covers the screen until its result is delivered) nor for kReloadSeconds after.
 class ScriptedAdService final : public AdService {
 public:
     enum class Availability { Ready, NotReady, Unsupported };
@@ -24,7 +24,7 @@ public:
     bool isReady() const override { return availability_ == Availability::Ready && !showing_ && reloadLeft_ <= 0.0; }
     void show(const std::string& placement, ResultCallback onResult) override;
     void update(double seconds) override;
-    bool blocking() const override { return false; }
+    bool blocking() const override { return showing_; }
 
     /// The last initialise call's arguments, if any.
     const std::optional<std::string>& gameId() const { return gameId_; }

@@ -5,6 +5,7 @@
 #include "menus/Control_menu.h"
 #include "menus/Main_Character.h"
 #include "menus/Ramka.h"
+#include "menus/SettingsKeys.h"
 #include "menus/Shop.h"
 
 namespace menus {
@@ -15,6 +16,7 @@ void registerBehaviours(engine::BehaviourRegistry& registry) {
     registry.add<Control_menu>("Control_menu");
     registry.add<Ramka>("Ramka");
     registry.add<Shop>("Shop");
+    registry.setMusicSwitch(kSong);  // the one sound switch covers clips and music
 }
 
 }  // namespace menus

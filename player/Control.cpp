@@ -83,6 +83,7 @@ void Control::showPanels() {
     menus::setShown(scene(), But_Jump, !paused);
     menus::setShown(scene(), But_Attack, !paused);
     menus::setShown(scene(), Bar_Pause, paused);
+    engine().holdMusic(paused);  // the music waits behind the pause panel
     menus::setShown(scene(), But_Play, paused);
     menus::setShown(scene(), But_Menu, paused);
     // Only the face that matches a switch is touched; the other keeps its state.

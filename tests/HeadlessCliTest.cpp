@@ -73,6 +73,8 @@ TEST(HeadlessCli, MistakesGetAClearMessageAndExitCode2) {
         {kContent + "--headless --fresh-store --frames 3 --input " + input.string(), input.string() + ":2: unknown action \"wiggle\""},
         {std::string("--content ") + HOPSHOT_TEST_DIR + "/fixtures/broken_content --headless --fresh-store --frames 1",
          "bad.json: object \"Crate\": field \"collider.size\": expected a number"},
+        {std::string("--content ") + HOPSHOT_TEST_DIR + "/fixtures/missing_music --headless --fresh-store --frames 1",
+         "field \"music\": no track file " + std::string(HOPSHOT_TEST_DIR) + "/fixtures/missing_music/music/Theme.ogg"},
     };
     for (const Case& c : cases) {
         const CliRun run = hopshot(c.args);
@@ -96,6 +98,7 @@ TEST(HeadlessCli, DumpShowsTheRunTheStoreAndEveryObject) {
     EXPECT_EQ(dump["store"], (nlohmann::json{{"Schet", 3}, {"Zahod", -2}}));
     EXPECT_EQ(dump["scene_loads"], nlohmann::json::parse(R"([{"frame": 0, "scene": "Main"}])"));
     EXPECT_EQ(dump["quit"], false);
+    EXPECT_EQ(dump["music"], nlohmann::json::parse(R"({"playing": null, "paused": false, "events": []})"));
     ASSERT_EQ(dump["objects"].size(), 3u);
     const auto& button = dump["objects"][0];
     EXPECT_EQ(button["name"], "But_Play");
@@ -127,6 +130,10 @@ TEST(HeadlessCli, FocusLinesPauseTheRealLevelUntilThePlayerResumes) {
     EXPECT_EQ(awayDump["sound_paused"], true);
     EXPECT_EQ(backDump["suspended"], false);
     EXPECT_EQ(backDump["sound_paused"], false);
+    const auto held = nlohmann::json::parse(R"({"playing": "meadow", "paused": true, "events": [
+        {"frame": 0, "event": "start", "track": "meadow"}, {"frame": 59, "event": "pause", "track": "meadow"}]})");
+    EXPECT_EQ(awayDump["music"], held) << "the track waits on the pause panel, as the level does";
+    EXPECT_EQ(backDump["music"], held);
     for (const auto* dump : {&awayDump, &backDump}) {
         EXPECT_EQ((*dump)["scene"], "Level_1");
         EXPECT_EQ((*dump)["time_scale"], 0.0);

@@ -1,5 +1,5 @@
-// Starting the window from the command line when it cannot start: no display, or a picture or sound file
-// that cannot be read. Each stops in one clear line with exit status 2, before any frame runs.
+// Starting the window from the command line when it cannot start: no display, or a picture, sound or
+// music file that cannot be read. Each stops in one clear line with exit status 2, before any frame runs.
 
 #include <gtest/gtest.h>
 
@@ -42,6 +42,7 @@ TEST(WindowCli, UnreadableFilesStopStartUpNamingTheFile) {
     const Case cases[] = {
         {fixture("window_broken_sprite"), "sprites/crate.png", "cannot read the image"},
         {fixture("window_broken_sound"), "sounds/Ding.wav", "cannot read the sound"},
+        {fixture("window_broken_music"), "music/Theme.ogg", "cannot read the music"},
         {fixture("cli_content"), "fonts/DejaVuSans-Bold.ttf", "cannot read the font"},
     };
     // SDL's offscreen driver and software renderer stand in for a display.

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the level scenes content/scenes/Level_1.json .. Level_39.json.
 
-Each level scene holds the background of its run of levels, the level root "POL" (the builder with the
+Each level scene plays the music of its run of levels and holds the run's background, the level root "POL" (the builder with the
 level number, every template it places in the tile set of its run, and the floor under the grid), the
 character at its start cell from content/levels/starts.json, and the level HUD part.
 
@@ -17,13 +17,13 @@ ROOT = pathlib.Path(__file__).resolve().parent.parent
 CONTENT = ROOT / "content"
 LEVELS = range(1, 40)
 
-# Runs of levels: (first, last, background, tile-set suffix).
+# Runs of levels: (first, last, background, tile-set suffix, music track). Each tile set has its track.
 RUNS = [
-    (1, 9, "bg_meadow", ""),
-    (10, 17, "bg_forest", "_b"),
-    (18, 24, "bg_dusk", "_c"),
-    (25, 35, "bg_night", "_c"),
-    (36, 39, "bg_snow", "_d"),
+    (1, 9, "bg_meadow", "", "meadow"),
+    (10, 17, "bg_forest", "_b", "forest"),
+    (18, 24, "bg_dusk", "_c", "night"),
+    (25, 35, "bg_night", "_c", "night"),
+    (36, 39, "bg_snow", "_d", "snow"),
 ]
 
 ROOT_Y = -4.0          # the level root's place; the grid is laid out from it
@@ -32,9 +32,9 @@ BACKGROUND_SCALE = 1.8  # 135 x 240 px backgrounds cover the 10.4-unit-high view
 
 
 def run_of(level):
-    for first, last, background, tiles in RUNS:
+    for first, last, background, tiles, track in RUNS:
         if first <= level <= last:
-            return background, tiles
+            return background, tiles, track
     raise ValueError(f"level {level} has no run")
 
 
@@ -63,10 +63,11 @@ def start_point(cell):
 
 
 def scene(level, start):
-    background, tiles = run_of(level)
+    background, tiles, track = run_of(level)
     return {
         "name": f"Level_{level}",
         "camera": {"center": [0, 0], "height": 10.4},
+        "music": track,
         "include": ["level_hud"],
         "objects": [
             {"name": "Background", "position": [0, 0],

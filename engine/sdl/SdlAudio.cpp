@@ -6,11 +6,27 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include <algorithm>
 #include <vector>
 
 #include "engine/Log.h"
 #include "engine/sdl/LoadError.h"
+
+#ifdef __EMSCRIPTEN__
+// A page's audio may only start from a gesture, and a touch is one only as it ends: SDL resumes on the
+// first touchstart alone, which browsers refuse, and then never tries again. Every gesture tries here.
+EM_JS(void, hopshot_resume_audio_on_gestures, (), {
+    const resume = function() {
+        const context = Module.SDL2 && Module.SDL2.audioContext;
+        if (context && context.state === "suspended" && !document.hidden) context.resume();
+    };
+    ["touchend", "pointerup", "mousedown", "keydown"].forEach(function(kind) { document.addEventListener(kind, resume, true); });
+});
+#endif
 
 namespace engine {
 
@@ -38,6 +54,15 @@ private:
     int saved_;
 };
 
+// Files loaded again (a second folder with the same names) replace the first ones.
+template <class T>
+void keep(std::map<std::string, T*>& loaded, const std::string& name, T* item, void (*release)(T*)) {
+    auto [it, inserted] = loaded.emplace(name, item);
+    if (inserted) return;
+    release(it->second);
+    it->second = item;
+}
+
 }  // namespace
 
 SdlAudio::SdlAudio() {
@@ -64,34 +89,50 @@ bool SdlAudio::open(const char* driver, std::string& reason) {
     }
     opened_ = true;
     Mix_AllocateChannels(kChannels);
+    Mix_VolumeMusic(kMusicVolume);
+#ifdef __EMSCRIPTEN__
+    hopshot_resume_audio_on_gestures();
+#endif
     return true;
 }
 
 SdlAudio::~SdlAudio() {
     if (!opened_) return;
     Mix_HaltChannel(-1);
+    Mix_HaltMusic();
     for (auto& [name, chunk] : clips_) Mix_FreeChunk(chunk);
+    for (auto& [name, track] : tracks_) Mix_FreeMusic(track);
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-void SdlAudio::loadFolder(const std::filesystem::path& folder, const std::function<bool(const std::string&)>& wanted) {
+std::vector<std::filesystem::path> SdlAudio::filesIn(const std::filesystem::path& folder, const std::string& extension,
+                                                   const std::function<bool(const std::string&)>& wanted) {
     std::error_code error;
-    if (!std::filesystem::exists(folder, error)) return;  // content without any
     std::vector<std::filesystem::path> files;
+    if (!std::filesystem::exists(folder, error)) return files;  // content without any
     for (const auto& item : std::filesystem::directory_iterator(folder, error))
-        if (item.path().extension() == ".wav" && wanted(item.path().stem().string())) files.push_back(item.path());
+        if (item.path().extension() == extension && wanted(item.path().stem().string())) files.push_back(item.path());
     if (error) throw LoadError(folder, error.message());
     std::sort(files.begin(), files.end());
-    for (const auto& file : files) {
+    return files;
+}
+
+void SdlAudio::loadFolder(const std::filesystem::path& folder, const std::function<bool(const std::string&)>& wanted) {
+    for (const auto& file : filesIn(folder, ".wav", wanted)) {
         if (!opened_) throw LoadError(file, "no audio driver to check the sound with");
         Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
         if (!chunk) throw LoadError(file, std::string("cannot read the sound: ") + Mix_GetError());
-        auto [it, inserted] = clips_.emplace(file.stem().string(), chunk);
-        if (!inserted) {
-            Mix_FreeChunk(it->second);
-            it->second = chunk;
-        }
+        keep(clips_, file.stem().string(), chunk, Mix_FreeChunk);
+    }
+}
+
+void SdlAudio::loadMusicFolder(const std::filesystem::path& folder, const std::function<bool(const std::string&)>& wanted) {
+    for (const auto& file : filesIn(folder, ".ogg", wanted)) {
+        if (!opened_) throw LoadError(file, "no audio driver to check the music with");
+        Mix_Music* track = Mix_LoadMUS(file.c_str());
+        if (!track) throw LoadError(file, std::string("cannot read the music: ") + Mix_GetError());
+        keep(tracks_, file.stem().string(), track, Mix_FreeMusic);
     }
 }
 
@@ -112,5 +153,21 @@ void SdlAudio::setPaused(bool paused) {
     if (paused) Mix_Pause(-1);
     else Mix_Resume(-1);
 }
+
+void SdlAudio::startMusic(const std::string& track) {
+    auto it = tracks_.find(track);
+    if (it == tracks_.end()) {
+        Mix_HaltMusic();
+        if (warned_.insert(track).second) logWarning("no music track \"" + track + "\" to play");
+        return;
+    }
+    if (Mix_PlayMusic(it->second, -1) != 0) logWarning("cannot play the music \"" + track + "\": " + Mix_GetError());
+}
+
+void SdlAudio::stopMusic() { Mix_HaltMusic(); }
+
+void SdlAudio::pauseMusic() { Mix_PauseMusic(); }
+
+void SdlAudio::resumeMusic() { Mix_ResumeMusic(); }
 
 }  // namespace engine

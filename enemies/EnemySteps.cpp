@@ -3,8 +3,8 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "game/SettingsKeys.h"
 #include "levels/GenLevel.h"
-#include "menus/SettingsKeys.h"
 #include "player/Character.h"
 
 namespace enemies::steps {
@@ -36,7 +36,7 @@ engine::Vec2 at(const engine::Behaviour& self) { return self.gameObject().positi
 
 }  // namespace
 
-int storedMaxLevel(const engine::Behaviour& self) { return self.engine().store().get(menus::kMaxLevel); }
+int storedMaxLevel(const engine::Behaviour& self) { return self.engine().store().get(game::kMaxLevel); }
 
 int levelNumber(const engine::Behaviour& self) {
     engine::GameObject* root = self.scene().findWithTag(kLevelRootTag);

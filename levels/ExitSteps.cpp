@@ -4,8 +4,8 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "game/SettingsKeys.h"
 #include "levels/GenLevel.h"
-#include "menus/SettingsKeys.h"
 #include "player/Character.h"
 
 namespace levels::exit_steps {
@@ -19,7 +19,7 @@ constexpr float kStep = 0.1f;
 void cacheAnimator(engine::Behaviour& exit, ExitFields fields) { fields.animator = exit.gameObject().animator(); }
 
 void readSettings(engine::Behaviour& exit, ExitFields fields) {
-    fields.MaxLevel = exit.engine().store().get(menus::kMaxLevel);
+    fields.MaxLevel = exit.engine().store().get(game::kMaxLevel);
     if (engine::GameObject* root = exit.scene().findWithTag("POL")) {
         if (const GenLevel* level = root->behaviour<GenLevel>()) fields.t_level = level->nember_level;
     }
@@ -52,7 +52,7 @@ void frameStep(engine::Behaviour& exit, ExitFields fields, const std::function<v
 
 void leave(engine::Behaviour& exit, ExitFields fields, const std::string& nextScene) {
     // Compared with the value read at start, which stays as it was: replaying a level never lowers it.
-    if (fields.MaxLevel < fields.t_level + 1) exit.engine().store().set(menus::kMaxLevel, fields.t_level + 1);
+    if (fields.MaxLevel < fields.t_level + 1) exit.engine().store().set(game::kMaxLevel, fields.t_level + 1);
     if (!nextScene.empty()) exit.engine().loadScene(nextScene);
 }
 

@@ -4,11 +4,11 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "game/SettingsKeys.h"
 #include "menus/AdResult.h"
 #include "menus/ButtonFeedback.h"
 #include "menus/ReadOrInit.h"
 #include "menus/SetShown.h"
-#include "menus/SettingsKeys.h"
 #include "menus/TouchTest.h"
 
 namespace menus {
@@ -47,14 +47,14 @@ void Control_main::onCreate() { audiol = gameObject().audio(); }
 
 void Control_main::start() {
     engine::SettingsStore& store = engine().store();
-    if (!store.has(kSmertiSchet)) store.set(kSmertiSchet, kSmertiSchetDefault);
+    if (!store.has(game::kSmertiSchet)) store.set(game::kSmertiSchet, game::kSmertiSchetDefault);
 
-    if (store.has(kZahod)) {
-        Zahod = store.get(kZahod) + 1;
-        store.set(kZahod, Zahod);
+    if (store.has(game::kZahod)) {
+        Zahod = store.get(game::kZahod) + 1;
+        store.set(game::kZahod, Zahod);
     } else {
-        store.set(kZahod, kZahodDefault);
-        Zahod = kZahodDefault;
+        store.set(game::kZahod, game::kZahodDefault);
+        Zahod = game::kZahodDefault;
     }
 
     engine::AdService& ads = engine().ads();
@@ -62,13 +62,13 @@ void Control_main::start() {
 
     setShown(scene(), But_Exit, engine().device().isAndroid());
 
-    Schet_Live = readOrInit(store, kSchetLive, kSchetLiveDefault);
+    Schet_Live = readOrInit(store, game::kSchetLive, game::kSchetLiveDefault);
 
-    Vibro = readOrInit(store, kVibro, kVibroDefault) == 1 ? 1 : 0;
+    Vibro = readOrInit(store, game::kVibro, game::kVibroDefault) == 1 ? 1 : 0;
     setShown(scene(), But_Vibro, Vibro == 1);
     setShown(scene(), But_Vibro_no, Vibro != 1);
 
-    IsSong = readOrInit(store, kSong, kSongDefault) == 1 ? 1 : 0;
+    IsSong = readOrInit(store, game::kSong, game::kSongDefault) == 1 ? 1 : 0;
     setShown(scene(), But_Song, IsSong == 1);
     setShown(scene(), But_Song_no, IsSong != 1);
 
@@ -95,7 +95,7 @@ void Control_main::press(const std::string& name) {
         engine().loadScene("Load_0");
     }
     if (name == "But_Vibro") {
-        store.set(kVibro, 0);
+        store.set(game::kVibro, 0);
         setShown(scene(), But_Vibro, false);
         setShown(scene(), But_Vibro_no, true);
         if (IsSong == 1 && audiol) audiol->playOneShot(But);
@@ -104,18 +104,18 @@ void Control_main::press(const std::string& name) {
         engine().device().vibrate();
         setShown(scene(), But_Vibro, true);
         setShown(scene(), But_Vibro_no, false);
-        store.set(kVibro, 1);
+        store.set(game::kVibro, 1);
         if (IsSong == 1 && audiol) audiol->playOneShot(But);
     }
     if (name == "But_Song_no") {
         if (Vibro == 1) engine().device().vibrate();
         setShown(scene(), But_Song, true);
         setShown(scene(), But_Song_no, false);
-        store.set(kSong, 1);
+        store.set(game::kSong, 1);
         if (audiol) audiol->playOneShot(But);
     }
     if (name == "But_Song") {
-        store.set(kSong, 0);
+        store.set(game::kSong, 0);
         setShown(scene(), But_Song, false);
         setShown(scene(), But_Song_no, true);
         if (Vibro == 1) engine().device().vibrate();
@@ -127,11 +127,11 @@ void Control_main::press(const std::string& name) {
     }
     if (name == "But_OK") {
         feedback();
-        store.set(kZahod, 0);
+        store.set(game::kZahod, 0);
         Zahod = 0;
         Schet_Live += kGiftLives;
-        store.set(kSchetLive, Schet_Live);
-        store.set(kSchet, store.get(kSchet) + kGiftCoins);
+        store.set(game::kSchetLive, Schet_Live);
+        store.set(game::kSchet, store.get(game::kSchet) + kGiftCoins);
     }
 }
 

@@ -3,11 +3,11 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "game/SettingsKeys.h"
 #include "menus/AdResult.h"
 #include "menus/ButtonFeedback.h"
 #include "menus/ReadOrInit.h"
 #include "menus/SetShown.h"
-#include "menus/SettingsKeys.h"
 #include "menus/TouchTest.h"
 
 namespace menus {
@@ -49,10 +49,10 @@ void Shop::start() {
     setShown(scene(), But_ADS, true);
 
     engine::SettingsStore& store = engine().store();
-    Vibro = readOrInit(store, kVibro, kVibroDefault);
-    if (store.has(kSong)) IsSong = store.get(kSong) == 1 ? 1 : 0;
-    Schet_Live = readOrInit(store, kSchetLive, kSchetLiveDefault);
-    Schet = readOrInit(store, kSchet, kSchetDefault);
+    Vibro = readOrInit(store, game::kVibro, game::kVibroDefault);
+    if (store.has(game::kSong)) IsSong = store.get(game::kSong) == 1 ? 1 : 0;
+    Schet_Live = readOrInit(store, game::kSchetLive, game::kSchetLiveDefault);
+    Schet = readOrInit(store, game::kSchet, game::kSchetDefault);
 }
 
 void Shop::update() {
@@ -97,8 +97,8 @@ void Shop::buy(int price, int lives) {
     feedback();
     Schet -= price;
     Schet_Live += lives;
-    engine().store().set(kSchetLive, Schet_Live);
-    engine().store().set(kSchet, Schet);
+    engine().store().set(game::kSchetLive, Schet_Live);
+    engine().store().set(game::kSchet, Schet);
 }
 
 void Shop::Show() {
@@ -122,7 +122,7 @@ void Shop::HandleShowResult(engine::ShowResult result) {
 
 void Shop::pay(int coins) {
     Schet += coins;
-    engine().store().set(kSchet, Schet);
+    engine().store().set(game::kSchet, Schet);
 }
 
 void Shop::feedback() { buttonFeedback(engine(), audiol, But, IsSong, Vibro); }

@@ -3,8 +3,8 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "game/SettingsKeys.h"
 #include "menus/ReadOrInit.h"
-#include "menus/SettingsKeys.h"
 
 namespace player {
 
@@ -56,8 +56,8 @@ void Character::onCreate() {
 
 void Character::start() {
     engine::SettingsStore& store = engine().store();
-    Vibro = menus::readOrInit(store, menus::kVibro, menus::kVibroDefault);
-    IsSong = menus::readOrInit(store, menus::kSong, menus::kSongDefault);
+    Vibro = menus::readOrInit(store, game::kVibro, game::kVibroDefault);
+    IsSong = menus::readOrInit(store, game::kSong, game::kSongDefault);
 }
 
 void Character::fixedUpdate() {
@@ -92,7 +92,7 @@ void Character::dyingStep() {
     Death_timer -= kDeathStep;
     if (Death_timer > kDeathStep) return;
     engine::SettingsStore& store = engine().store();
-    store.set(menus::kSchetLive, store.get(menus::kSchetLive) - 1);
+    store.set(game::kSchetLive, store.get(game::kSchetLive) - 1);
     scene().destroy(gameObject());
 }
 

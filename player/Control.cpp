@@ -5,9 +5,9 @@
 #include "engine/FieldVisitor.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "game/SettingsKeys.h"
 #include "menus/ReadOrInit.h"
 #include "menus/SetShown.h"
-#include "menus/SettingsKeys.h"
 #include "menus/TouchTest.h"
 #include "player/Character.h"
 
@@ -54,9 +54,9 @@ void Control::start() {
     engine::AdService& ads = engine().ads();
     if (ads.isSupported()) ads.initialize(HOPSHOT_AD_GAME_ID, false);
     engine::SettingsStore& store = engine().store();
-    Smerti_schet = menus::readOrInit(store, menus::kSmertiSchet, menus::kSmertiSchetDefault);
-    Vibro = menus::readOrInit(store, menus::kVibro, menus::kVibroDefault);
-    if (store.has(menus::kSong)) IsSong = store.get(menus::kSong) == kOn ? 1 : 0;
+    Smerti_schet = menus::readOrInit(store, game::kSmertiSchet, game::kSmertiSchetDefault);
+    Vibro = menus::readOrInit(store, game::kVibro, game::kVibroDefault);
+    if (store.has(game::kSong)) IsSong = store.get(game::kSong) == kOn ? 1 : 0;
 }
 
 void Control::update() {
@@ -104,7 +104,7 @@ void Control::leaveStep() {
     if (Timer_exit >= 0.0f) {
         Timer_exit -= 0.1f;
     } else if (Smerti_schet < kDeathsBeforeAdvert) {
-        engine().store().set(menus::kSmertiSchet, Smerti_schet + 1);
+        engine().store().set(game::kSmertiSchet, Smerti_schet + 1);
         engine().loadScene("Levels");
     } else if (engine().device().networkReachable()) {
         Show();
@@ -158,13 +158,13 @@ void Control::press(const std::string& name) {
         vibrateIfOn();
         engine().loadScene("Levels");
     } else if (name == "virtual_button") {
-        engine().store().set(menus::kSchetLive, kVirtualLives);
+        engine().store().set(game::kSchetLive, kVirtualLives);
     }
 }
 
 void Control::pressSong() {
     vibrateIfOn();
-    engine().store().set(menus::kSong, 0);
+    engine().store().set(game::kSong, 0);
     menus::setShown(scene(), But_Song, false);
     menus::setShown(scene(), But_Song_no, true);
     IsSong = 0;
@@ -175,14 +175,14 @@ void Control::pressSongNo() {
     vibrateIfOn();
     menus::setShown(scene(), But_Song, true);
     menus::setShown(scene(), But_Song_no, false);
-    engine().store().set(menus::kSong, 1);
+    engine().store().set(game::kSong, 1);
     IsSong = 1;
     if (audiol) audiol->playOneShot(But);
     if (player::Character* character = player()) character->IsSong = 1;
 }
 
 void Control::pressVibro() {
-    engine().store().set(menus::kVibro, 0);
+    engine().store().set(game::kVibro, 0);
     menus::setShown(scene(), But_Vibro, false);
     menus::setShown(scene(), But_Vibro_no, true);
     Vibro = 0;
@@ -194,7 +194,7 @@ void Control::pressVibroNo() {
     vibrateIfOn();
     menus::setShown(scene(), But_Vibro, true);
     menus::setShown(scene(), But_Vibro_no, false);
-    engine().store().set(menus::kVibro, 1);
+    engine().store().set(game::kVibro, 1);
     Vibro = 1;
     clickIfSoundOn();
 }
@@ -230,7 +230,7 @@ void Control::Show() {
 
 void Control::HandleShowResult(engine::ShowResult result) {
     if (result == engine::ShowResult::Finished || result == engine::ShowResult::Skipped)
-        engine().store().set(menus::kSmertiSchet, 0);
+        engine().store().set(game::kSmertiSchet, 0);
     engine().loadScene("Levels");
 }
 

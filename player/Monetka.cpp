@@ -5,7 +5,7 @@
 #include "engine/FieldVisitor.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
-#include "menus/SettingsKeys.h"
+#include "game/SettingsKeys.h"
 #include "player/Character.h"
 
 namespace player {
@@ -39,11 +39,11 @@ void Monetka::onTriggerEnter(engine::Collider& other) {
     Unit* unit = Unit::of(other);
     if (!unit || !dynamic_cast<Character*>(unit)) return;
     engine::SettingsStore& store = engine().store();
-    const int coins = store.get(menus::kSchet);
+    const int coins = store.get(game::kSchet);
     if (engine::GameObject* player = scene().find("Character")) {
         if (Character* character = player->behaviour<Character>()) character->Moneta_Coin();
     }
-    store.set(menus::kSchet, coins + 1);
+    store.set(game::kSchet, coins + 1);
     scene().destroy(gameObject());
 }
 

@@ -3,14 +3,14 @@
 #include "engine/Collider.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "game/SettingsKeys.h"
 #include "menus/ReadOrInit.h"
-#include "menus/SettingsKeys.h"
 
 namespace player {
 
 void Unit::fields(engine::FieldVisitor& v) { HOPSHOT_FIELD(v, Public, Vibro); }
 
-void Unit::start() { Vibro = menus::readOrInit(engine().store(), menus::kVibro, menus::kVibroDefault); }
+void Unit::start() { Vibro = menus::readOrInit(engine().store(), game::kVibro, game::kVibroDefault); }
 
 void Unit::vibrateOnDamage() {
     if (Vibro == 1) engine().device().vibrate();

@@ -1,6 +1,6 @@
 #include "engine/MemorySettingsStore.h"
+#include "game/SettingsKeys.h"
 #include "menus/ReadOrInit.h"
-#include "menus/SettingsKeys.h"
 
 #include <gtest/gtest.h>
 
@@ -51,10 +51,10 @@ TEST(ReadOrInit, PresentKeyIsReadAsStoredAndNothingIsWritten) {
 
 TEST(ReadOrInit, FirstRunDefaultsOfTheSevenKeys) {
     const Entries keysWithDefaults = {
-        {menus::kMaxLevel, menus::kMaxLevelDefault},       {menus::kSchet, menus::kSchetDefault},
-        {menus::kSchetLive, menus::kSchetLiveDefault},     {menus::kSong, menus::kSongDefault},
-        {menus::kVibro, menus::kVibroDefault},             {menus::kSmertiSchet, menus::kSmertiSchetDefault},
-        {menus::kZahod, menus::kZahodDefault},
+        {game::kMaxLevel, game::kMaxLevelDefault},       {game::kSchet, game::kSchetDefault},
+        {game::kSchetLive, game::kSchetLiveDefault},     {game::kSong, game::kSongDefault},
+        {game::kVibro, game::kVibroDefault},             {game::kSmertiSchet, game::kSmertiSchetDefault},
+        {game::kZahod, game::kZahodDefault},
     };
     engine::MemorySettingsStore store;
     for (const auto& [key, defaultValue] : keysWithDefaults) {

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace menus {
+namespace game {
 
 // The settings-store keys: saved progress and switches. These strings are the saved format; never rename.
 
@@ -36,4 +36,4 @@ inline constexpr int kSmertiSchetDefault = 0;
 /// No main-menu entries counted on a first run.
 inline constexpr int kZahodDefault = 0;
 
-}  // namespace menus
+}  // namespace game

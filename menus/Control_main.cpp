@@ -4,10 +4,10 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "game/ReadOrInit.h"
 #include "game/SettingsKeys.h"
 #include "menus/AdResult.h"
 #include "menus/ButtonFeedback.h"
-#include "menus/ReadOrInit.h"
 #include "menus/SetShown.h"
 #include "menus/TouchTest.h"
 
@@ -62,13 +62,13 @@ void Control_main::start() {
 
     setShown(scene(), But_Exit, engine().device().isAndroid());
 
-    Schet_Live = readOrInit(store, game::kSchetLive, game::kSchetLiveDefault);
+    Schet_Live = game::readOrInit(store, game::kSchetLive, game::kSchetLiveDefault);
 
-    Vibro = readOrInit(store, game::kVibro, game::kVibroDefault) == 1 ? 1 : 0;
+    Vibro = game::readOrInit(store, game::kVibro, game::kVibroDefault) == 1 ? 1 : 0;
     setShown(scene(), But_Vibro, Vibro == 1);
     setShown(scene(), But_Vibro_no, Vibro != 1);
 
-    IsSong = readOrInit(store, game::kSong, game::kSongDefault) == 1 ? 1 : 0;
+    IsSong = game::readOrInit(store, game::kSong, game::kSongDefault) == 1 ? 1 : 0;
     setShown(scene(), But_Song, IsSong == 1);
     setShown(scene(), But_Song_no, IsSong != 1);
 

@@ -5,9 +5,9 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "game/ReadOrInit.h"
 #include "game/SettingsKeys.h"
 #include "menus/ButtonFeedback.h"
-#include "menus/ReadOrInit.h"
 #include "menus/SetShown.h"
 #include "menus/TouchTest.h"
 
@@ -96,10 +96,10 @@ void Control_menu::onCreate() { audiol = gameObject().audio(); }
 
 void Control_menu::start() {
     engine::SettingsStore& store = engine().store();
-    Schet_Live = readOrInit(store, game::kSchetLive, game::kSchetLiveDefault);
-    IsSong = readOrInit(store, game::kSong, game::kSongDefault);
-    MaxLevel = readOrInit(store, game::kMaxLevel, game::kMaxLevelDefault);
-    Vibro = readOrInit(store, game::kVibro, game::kVibroDefault);
+    Schet_Live = game::readOrInit(store, game::kSchetLive, game::kSchetLiveDefault);
+    IsSong = game::readOrInit(store, game::kSong, game::kSongDefault);
+    MaxLevel = game::readOrInit(store, game::kMaxLevel, game::kMaxLevelDefault);
+    Vibro = game::readOrInit(store, game::kVibro, game::kVibroDefault);
     for (size_t i = 0; i < kButtonFields.size(); ++i) {
         const int level = static_cast<int>(i) + 2;
         setShown(scene(), this->*kButtonFields[i], MaxLevel >= level);

@@ -3,10 +3,10 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "game/ReadOrInit.h"
 #include "game/SettingsKeys.h"
 #include "menus/AdResult.h"
 #include "menus/ButtonFeedback.h"
-#include "menus/ReadOrInit.h"
 #include "menus/SetShown.h"
 #include "menus/TouchTest.h"
 
@@ -49,10 +49,10 @@ void Shop::start() {
     setShown(scene(), But_ADS, true);
 
     engine::SettingsStore& store = engine().store();
-    Vibro = readOrInit(store, game::kVibro, game::kVibroDefault);
+    Vibro = game::readOrInit(store, game::kVibro, game::kVibroDefault);
     if (store.has(game::kSong)) IsSong = store.get(game::kSong) == 1 ? 1 : 0;
-    Schet_Live = readOrInit(store, game::kSchetLive, game::kSchetLiveDefault);
-    Schet = readOrInit(store, game::kSchet, game::kSchetDefault);
+    Schet_Live = game::readOrInit(store, game::kSchetLive, game::kSchetLiveDefault);
+    Schet = game::readOrInit(store, game::kSchet, game::kSchetDefault);
 }
 
 void Shop::update() {

@@ -3,8 +3,8 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "game/ReadOrInit.h"
 #include "game/SettingsKeys.h"
-#include "menus/ReadOrInit.h"
 
 namespace player {
 
@@ -56,8 +56,8 @@ void Character::onCreate() {
 
 void Character::start() {
     engine::SettingsStore& store = engine().store();
-    Vibro = menus::readOrInit(store, game::kVibro, game::kVibroDefault);
-    IsSong = menus::readOrInit(store, game::kSong, game::kSongDefault);
+    Vibro = game::readOrInit(store, game::kVibro, game::kVibroDefault);
+    IsSong = game::readOrInit(store, game::kSong, game::kSongDefault);
 }
 
 void Character::fixedUpdate() {

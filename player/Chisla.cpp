@@ -4,8 +4,8 @@
 #include "engine/FieldVisitor.h"
 #include "engine/GameObject.h"
 #include "engine/SpriteRenderer.h"
+#include "game/ReadOrInit.h"
 #include "game/SettingsKeys.h"
-#include "menus/ReadOrInit.h"
 
 namespace player {
 
@@ -33,8 +33,8 @@ void Chisla::fields(engine::FieldVisitor& v) {
 
 void Chisla::start() {
     engine::SettingsStore& store = engine().store();
-    Schet = menus::readOrInit(store, game::kSchet, game::kSchetDefault);
-    Schet_Live = menus::readOrInit(store, game::kSchetLive, game::kSchetLiveDefault);
+    Schet = game::readOrInit(store, game::kSchet, game::kSchetDefault);
+    Schet_Live = game::readOrInit(store, game::kSchetLive, game::kSchetLiveDefault);
 }
 
 void Chisla::update() {

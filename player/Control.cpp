@@ -5,8 +5,8 @@
 #include "engine/FieldVisitor.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "game/ReadOrInit.h"
 #include "game/SettingsKeys.h"
-#include "menus/ReadOrInit.h"
 #include "menus/SetShown.h"
 #include "menus/TouchTest.h"
 #include "player/Character.h"
@@ -54,8 +54,8 @@ void Control::start() {
     engine::AdService& ads = engine().ads();
     if (ads.isSupported()) ads.initialize(HOPSHOT_AD_GAME_ID, false);
     engine::SettingsStore& store = engine().store();
-    Smerti_schet = menus::readOrInit(store, game::kSmertiSchet, game::kSmertiSchetDefault);
-    Vibro = menus::readOrInit(store, game::kVibro, game::kVibroDefault);
+    Smerti_schet = game::readOrInit(store, game::kSmertiSchet, game::kSmertiSchetDefault);
+    Vibro = game::readOrInit(store, game::kVibro, game::kVibroDefault);
     if (store.has(game::kSong)) IsSong = store.get(game::kSong) == kOn ? 1 : 0;
 }
 

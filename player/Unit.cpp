@@ -3,14 +3,14 @@
 #include "engine/Collider.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "game/ReadOrInit.h"
 #include "game/SettingsKeys.h"
-#include "menus/ReadOrInit.h"
 
 namespace player {
 
 void Unit::fields(engine::FieldVisitor& v) { HOPSHOT_FIELD(v, Public, Vibro); }
 
-void Unit::start() { Vibro = menus::readOrInit(engine().store(), game::kVibro, game::kVibroDefault); }
+void Unit::start() { Vibro = game::readOrInit(engine().store(), game::kVibro, game::kVibroDefault); }
 
 void Unit::vibrateOnDamage() {
     if (Vibro == 1) engine().device().vibrate();

@@ -1,6 +1,6 @@
-#include "menus/ReadOrInit.h"
+#include "game/ReadOrInit.h"
 
-namespace menus {
+namespace game {
 
 int readOrInit(engine::SettingsStore& store, const std::string& key, int defaultValue) {
     if (store.has(key)) {
@@ -10,4 +10,4 @@ int readOrInit(engine::SettingsStore& store, const std::string& key, int default
     return defaultValue;
 }
 
-}  // namespace menus
+}  // namespace game

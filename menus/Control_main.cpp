@@ -5,10 +5,10 @@
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "game/ReadOrInit.h"
+#include "game/SetShown.h"
 #include "game/SettingsKeys.h"
 #include "menus/AdResult.h"
 #include "menus/ButtonFeedback.h"
-#include "menus/SetShown.h"
 #include "menus/TouchTest.h"
 
 namespace menus {
@@ -60,23 +60,23 @@ void Control_main::start() {
     engine::AdService& ads = engine().ads();
     if (ads.isSupported()) ads.initialize(HOPSHOT_AD_GAME_ID, false);
 
-    setShown(scene(), But_Exit, engine().device().isAndroid());
+    game::setShown(scene(), But_Exit, engine().device().isAndroid());
 
     Schet_Live = game::readOrInit(store, game::kSchetLive, game::kSchetLiveDefault);
 
     Vibro = game::readOrInit(store, game::kVibro, game::kVibroDefault) == 1 ? 1 : 0;
-    setShown(scene(), But_Vibro, Vibro == 1);
-    setShown(scene(), But_Vibro_no, Vibro != 1);
+    game::setShown(scene(), But_Vibro, Vibro == 1);
+    game::setShown(scene(), But_Vibro_no, Vibro != 1);
 
     IsSong = game::readOrInit(store, game::kSong, game::kSongDefault) == 1 ? 1 : 0;
-    setShown(scene(), But_Song, IsSong == 1);
-    setShown(scene(), But_Song_no, IsSong != 1);
+    game::setShown(scene(), But_Song, IsSong == 1);
+    game::setShown(scene(), But_Song_no, IsSong != 1);
 
     scene().instantiate(Main_character, kCharacterEntry);
 }
 
 void Control_main::update() {
-    setShown(scene(), Fon, Zahod >= kGiftEntries);
+    game::setShown(scene(), Fon, Zahod >= kGiftEntries);
 
     Main.clear();
     for (engine::GameObject* object : scene().findAllWithTag("Main")) Main.push_back(engine::Scene::ref(object));
@@ -96,28 +96,28 @@ void Control_main::press(const std::string& name) {
     }
     if (name == "But_Vibro") {
         store.set(game::kVibro, 0);
-        setShown(scene(), But_Vibro, false);
-        setShown(scene(), But_Vibro_no, true);
+        game::setShown(scene(), But_Vibro, false);
+        game::setShown(scene(), But_Vibro_no, true);
         if (IsSong == 1 && audiol) audiol->playOneShot(But);
     }
     if (name == "But_Vibro_no") {
         engine().device().vibrate();
-        setShown(scene(), But_Vibro, true);
-        setShown(scene(), But_Vibro_no, false);
+        game::setShown(scene(), But_Vibro, true);
+        game::setShown(scene(), But_Vibro_no, false);
         store.set(game::kVibro, 1);
         if (IsSong == 1 && audiol) audiol->playOneShot(But);
     }
     if (name == "But_Song_no") {
         if (Vibro == 1) engine().device().vibrate();
-        setShown(scene(), But_Song, true);
-        setShown(scene(), But_Song_no, false);
+        game::setShown(scene(), But_Song, true);
+        game::setShown(scene(), But_Song_no, false);
         store.set(game::kSong, 1);
         if (audiol) audiol->playOneShot(But);
     }
     if (name == "But_Song") {
         store.set(game::kSong, 0);
-        setShown(scene(), But_Song, false);
-        setShown(scene(), But_Song_no, true);
+        game::setShown(scene(), But_Song, false);
+        game::setShown(scene(), But_Song_no, true);
         if (Vibro == 1) engine().device().vibrate();
     }
     if (name == "But_Exit") leave();

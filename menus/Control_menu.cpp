@@ -6,9 +6,9 @@
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "game/ReadOrInit.h"
+#include "game/SetShown.h"
 #include "game/SettingsKeys.h"
 #include "menus/ButtonFeedback.h"
-#include "menus/SetShown.h"
 #include "menus/TouchTest.h"
 
 namespace menus {
@@ -102,7 +102,7 @@ void Control_menu::start() {
     Vibro = game::readOrInit(store, game::kVibro, game::kVibroDefault);
     for (size_t i = 0; i < kButtonFields.size(); ++i) {
         const int level = static_cast<int>(i) + 2;
-        setShown(scene(), this->*kButtonFields[i], MaxLevel >= level);
+        game::setShown(scene(), this->*kButtonFields[i], MaxLevel >= level);
     }
 }
 
@@ -121,7 +121,7 @@ void Control_menu::press(const std::string& name) {
     }
     if (Schet_Live < 1) {
         feedback();
-        setShown(scene(), Ramka, true);
+        game::setShown(scene(), Ramka, true);
         return;
     }
     feedback();

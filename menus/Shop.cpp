@@ -4,10 +4,10 @@
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "game/ReadOrInit.h"
+#include "game/SetShown.h"
 #include "game/SettingsKeys.h"
 #include "menus/AdResult.h"
 #include "menus/ButtonFeedback.h"
-#include "menus/SetShown.h"
 #include "menus/TouchTest.h"
 
 namespace menus {
@@ -46,7 +46,7 @@ void Shop::onCreate() { audiol = gameObject().audio(); }
 void Shop::start() {
     engine::AdService& ads = engine().ads();
     if (ads.isSupported()) ads.initialize(HOPSHOT_AD_GAME_ID, false);
-    setShown(scene(), But_ADS, true);
+    game::setShown(scene(), But_ADS, true);
 
     engine::SettingsStore& store = engine().store();
     Vibro = game::readOrInit(store, game::kVibro, game::kVibroDefault);
@@ -69,8 +69,8 @@ void Shop::showAffordable() {
     const engine::ObjectRef twin[] = {But_Shop_Up_no_1, But_Shop_Up_no_2, But_Shop_Up_no_3};
     for (int i = 0; i < 3; ++i) {
         const bool affordable = Schet >= kPrice[i];
-        setShown(scene(), buy[i], affordable);
-        setShown(scene(), twin[i], !affordable);
+        game::setShown(scene(), buy[i], affordable);
+        game::setShown(scene(), twin[i], !affordable);
     }
 }
 
@@ -85,7 +85,7 @@ void Shop::press(const std::string& name) {
     if (name == "But_Shop_Up_3") buy(kPrice[2], kLives[2]);
     if (name == "But_Shop_Up_no_1" || name == "But_Shop_Up_no_2" || name == "But_Shop_Up_no_3") {
         feedback();
-        setShown(scene(), Ramka, true);
+        game::setShown(scene(), Ramka, true);
     }
     if (name == "But_ADS") {
         feedback();
@@ -111,7 +111,7 @@ void Shop::HandleShowResult(engine::ShowResult result) {
     switch (result) {
         case engine::ShowResult::Finished:
             pay(kFinishedReward);
-            setShown(scene(), But_ADS, false);
+            game::setShown(scene(), But_ADS, false);
             break;
         case engine::ShowResult::Skipped:
         case engine::ShowResult::Failed:

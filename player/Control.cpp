@@ -6,8 +6,8 @@
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "game/ReadOrInit.h"
+#include "game/SetShown.h"
 #include "game/SettingsKeys.h"
-#include "menus/SetShown.h"
 #include "menus/TouchTest.h"
 #include "player/Character.h"
 
@@ -79,18 +79,18 @@ void Control::onLifecycle(engine::Lifecycle event) {
 
 void Control::showPanels() {
     const bool paused = isPause;
-    menus::setShown(scene(), But_Run, !paused);
-    menus::setShown(scene(), But_Jump, !paused);
-    menus::setShown(scene(), But_Attack, !paused);
-    menus::setShown(scene(), Bar_Pause, paused);
+    game::setShown(scene(), But_Run, !paused);
+    game::setShown(scene(), But_Jump, !paused);
+    game::setShown(scene(), But_Attack, !paused);
+    game::setShown(scene(), Bar_Pause, paused);
     engine().holdMusic(paused);  // the music waits behind the pause panel
-    menus::setShown(scene(), But_Play, paused);
-    menus::setShown(scene(), But_Menu, paused);
+    game::setShown(scene(), But_Play, paused);
+    game::setShown(scene(), But_Menu, paused);
     // Only the face that matches a switch is touched; the other keeps its state.
-    if (IsSong == 1) menus::setShown(scene(), But_Song, paused);
-    if (IsSong == 0) menus::setShown(scene(), But_Song_no, paused);
-    if (Vibro == 1) menus::setShown(scene(), But_Vibro, paused);
-    if (Vibro == 0) menus::setShown(scene(), But_Vibro_no, paused);
+    if (IsSong == 1) game::setShown(scene(), But_Song, paused);
+    if (IsSong == 0) game::setShown(scene(), But_Song_no, paused);
+    if (Vibro == 1) game::setShown(scene(), But_Vibro, paused);
+    if (Vibro == 0) game::setShown(scene(), But_Vibro_no, paused);
 }
 
 void Control::applyTimeScale() {
@@ -165,16 +165,16 @@ void Control::press(const std::string& name) {
 void Control::pressSong() {
     vibrateIfOn();
     engine().store().set(game::kSong, 0);
-    menus::setShown(scene(), But_Song, false);
-    menus::setShown(scene(), But_Song_no, true);
+    game::setShown(scene(), But_Song, false);
+    game::setShown(scene(), But_Song_no, true);
     IsSong = 0;
     if (player::Character* character = player()) character->IsSong = 0;
 }
 
 void Control::pressSongNo() {
     vibrateIfOn();
-    menus::setShown(scene(), But_Song, true);
-    menus::setShown(scene(), But_Song_no, false);
+    game::setShown(scene(), But_Song, true);
+    game::setShown(scene(), But_Song_no, false);
     engine().store().set(game::kSong, 1);
     IsSong = 1;
     if (audiol) audiol->playOneShot(But);
@@ -183,8 +183,8 @@ void Control::pressSongNo() {
 
 void Control::pressVibro() {
     engine().store().set(game::kVibro, 0);
-    menus::setShown(scene(), But_Vibro, false);
-    menus::setShown(scene(), But_Vibro_no, true);
+    game::setShown(scene(), But_Vibro, false);
+    game::setShown(scene(), But_Vibro_no, true);
     Vibro = 0;
     clickIfSoundOn();
 }
@@ -192,8 +192,8 @@ void Control::pressVibro() {
 void Control::pressVibroNo() {
     // Tested before the switch is set, so switching vibration on does not vibrate.
     vibrateIfOn();
-    menus::setShown(scene(), But_Vibro, true);
-    menus::setShown(scene(), But_Vibro_no, false);
+    game::setShown(scene(), But_Vibro, true);
+    game::setShown(scene(), But_Vibro_no, false);
     engine().store().set(game::kVibro, 1);
     Vibro = 1;
     clickIfSoundOn();

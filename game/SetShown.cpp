@@ -1,11 +1,11 @@
-#include "menus/SetShown.h"
+#include "game/SetShown.h"
 
 #include "engine/Scene.h"
 
-namespace menus {
+namespace game {
 
 void setShown(const engine::Scene& scene, engine::ObjectRef ref, bool shown) {
     if (engine::GameObject* object = scene.get(ref)) object->setActive(shown);
 }
 
-}  // namespace menus
+}  // namespace game

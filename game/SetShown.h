@@ -6,9 +6,9 @@ namespace engine {
 class Scene;
 }
 
-namespace menus {
+namespace game {
 
 /// Shows (activates) or hides the scene object `ref` names; does nothing when it names none.
 void setShown(const engine::Scene& scene, engine::ObjectRef ref, bool shown);
 
-}  // namespace menus
+}  // namespace game

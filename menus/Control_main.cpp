@@ -7,9 +7,9 @@
 #include "game/ReadOrInit.h"
 #include "game/SetShown.h"
 #include "game/SettingsKeys.h"
+#include "game/TouchTest.h"
 #include "menus/AdResult.h"
 #include "menus/ButtonFeedback.h"
-#include "menus/TouchTest.h"
 
 namespace menus {
 
@@ -84,7 +84,7 @@ void Control_main::update() {
 
     if (engine().device().isAndroid() && engine().input().backPressed()) leave();
 
-    touchTest(engine(), scene(), hit, [this](const std::string& name) { press(name); });
+    game::touchTest(engine(), scene(), hit, [this](const std::string& name) { press(name); });
 }
 
 void Control_main::press(const std::string& name) {

@@ -8,8 +8,8 @@
 #include "game/ReadOrInit.h"
 #include "game/SetShown.h"
 #include "game/SettingsKeys.h"
+#include "game/TouchTest.h"
 #include "menus/ButtonFeedback.h"
-#include "menus/TouchTest.h"
 
 namespace menus {
 
@@ -111,7 +111,7 @@ void Control_menu::update() {
         feedback();
         engine().loadScene("Main");
     }
-    touchTest(engine(), scene(), hit, [this](const std::string& name) { press(name); });
+    game::touchTest(engine(), scene(), hit, [this](const std::string& name) { press(name); });
 }
 
 void Control_menu::press(const std::string& name) {

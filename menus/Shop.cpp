@@ -6,9 +6,9 @@
 #include "game/ReadOrInit.h"
 #include "game/SetShown.h"
 #include "game/SettingsKeys.h"
+#include "game/TouchTest.h"
 #include "menus/AdResult.h"
 #include "menus/ButtonFeedback.h"
-#include "menus/TouchTest.h"
 
 namespace menus {
 
@@ -61,7 +61,7 @@ void Shop::update() {
         feedback();
         engine().loadScene("Main");
     }
-    touchTest(engine(), scene(), hit, [this](const std::string& name) { press(name); });
+    game::touchTest(engine(), scene(), hit, [this](const std::string& name) { press(name); });
 }
 
 void Shop::showAffordable() {

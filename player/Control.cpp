@@ -8,7 +8,7 @@
 #include "game/ReadOrInit.h"
 #include "game/SetShown.h"
 #include "game/SettingsKeys.h"
-#include "menus/TouchTest.h"
+#include "game/TouchTest.h"
 #include "player/Character.h"
 
 namespace player {
@@ -127,7 +127,7 @@ void Control::backKey() {
 }
 
 void Control::taps() {
-    menus::touchTest(engine(), scene(), hit, [this](const std::string& name) { press(name); });
+    game::touchTest(engine(), scene(), hit, [this](const std::string& name) { press(name); });
 }
 
 void Control::press(const std::string& name) {

@@ -1,11 +1,11 @@
-#include "menus/TouchTest.h"
+#include "game/TouchTest.h"
 
 #include "engine/Collider.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/TouchHit.h"
 
-namespace menus {
+namespace game {
 
 void touchTest(engine::Engine& engine, const engine::Scene& scene, engine::RaycastHit& hit,
                const std::function<void(const std::string&)>& onName) {
@@ -18,4 +18,4 @@ void touchTest(engine::Engine& engine, const engine::Scene& scene, engine::Rayca
     }
 }
 
-}  // namespace menus
+}  // namespace game

@@ -10,7 +10,7 @@ class Engine;
 class Scene;
 }  // namespace engine
 
-namespace menus {
+namespace game {
 
 /// The menus' touch-to-object test: every touch of this frame, index 0 up to the touch count, is looked
 /// at in turn; one whose phase is Began is ray cast under its screen point through the scene's camera,
@@ -18,4 +18,4 @@ namespace menus {
 void touchTest(engine::Engine& engine, const engine::Scene& scene, engine::RaycastHit& hit,
                const std::function<void(const std::string&)>& onName);
 
-}  // namespace menus
+}  // namespace game

@@ -4,11 +4,11 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "game/AdResult.h"
 #include "game/ReadOrInit.h"
 #include "game/SetShown.h"
 #include "game/SettingsKeys.h"
 #include "game/TouchTest.h"
-#include "menus/AdResult.h"
 #include "menus/ButtonFeedback.h"
 
 namespace menus {
@@ -146,7 +146,7 @@ void Control_main::leave() {
 void Control_main::Show() {
     engine::AdService& ads = engine().ads();
     if (!ads.isReady()) return;
-    ads.show("video", resultFor(*this, &Control_main::HandleShowResult));
+    ads.show("video", game::resultFor(*this, &Control_main::HandleShowResult));
 }
 
 void Control_main::HandleShowResult(engine::ShowResult result) {

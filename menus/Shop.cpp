@@ -3,11 +3,11 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "game/AdResult.h"
 #include "game/ReadOrInit.h"
 #include "game/SetShown.h"
 #include "game/SettingsKeys.h"
 #include "game/TouchTest.h"
-#include "menus/AdResult.h"
 #include "menus/ButtonFeedback.h"
 
 namespace menus {
@@ -104,7 +104,7 @@ void Shop::buy(int price, int lives) {
 void Shop::Show() {
     engine::AdService& ads = engine().ads();
     if (!ads.isReady()) return;
-    ads.show("rewardedVideo", resultFor(*this, &Shop::HandleShowResult));
+    ads.show("rewardedVideo", game::resultFor(*this, &Shop::HandleShowResult));
 }
 
 void Shop::HandleShowResult(engine::ShowResult result) {

@@ -5,7 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 
-namespace menus {
+namespace game {
 
 /// An advert result callback that calls `handler` on the behaviour of class T of `owner`'s object, but only
 /// while that object still lives in the current scene: a result arriving after the scene changed is dropped.
@@ -20,4 +20,4 @@ engine::AdService::ResultCallback resultFor(T& owner, void (T::*handler)(engine:
     };
 }
 
-}  // namespace menus
+}  // namespace game

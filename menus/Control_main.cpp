@@ -5,11 +5,11 @@
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "game/AdResult.h"
+#include "game/ButtonFeedback.h"
 #include "game/ReadOrInit.h"
 #include "game/SetShown.h"
 #include "game/SettingsKeys.h"
 #include "game/TouchTest.h"
-#include "menus/ButtonFeedback.h"
 
 namespace menus {
 
@@ -159,7 +159,7 @@ void Control_main::HandleShowResult(engine::ShowResult result) {
     }
 }
 
-void Control_main::feedback() { buttonFeedback(engine(), audiol, But, IsSong, Vibro); }
+void Control_main::feedback() { game::buttonFeedback(engine(), audiol, But, IsSong, Vibro); }
 
 void Control_main::feedbackAndQuit() {
     feedback();

@@ -5,11 +5,11 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "game/ButtonFeedback.h"
 #include "game/ReadOrInit.h"
 #include "game/SetShown.h"
 #include "game/SettingsKeys.h"
 #include "game/TouchTest.h"
-#include "menus/ButtonFeedback.h"
 
 namespace menus {
 
@@ -130,6 +130,6 @@ void Control_menu::press(const std::string& name) {
     }
 }
 
-void Control_menu::feedback() { buttonFeedback(engine(), audiol, But, IsSong, Vibro); }
+void Control_menu::feedback() { game::buttonFeedback(engine(), audiol, But, IsSong, Vibro); }
 
 }  // namespace menus

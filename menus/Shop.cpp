@@ -4,11 +4,11 @@
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "game/AdResult.h"
+#include "game/ButtonFeedback.h"
 #include "game/ReadOrInit.h"
 #include "game/SetShown.h"
 #include "game/SettingsKeys.h"
 #include "game/TouchTest.h"
-#include "menus/ButtonFeedback.h"
 
 namespace menus {
 
@@ -125,6 +125,6 @@ void Shop::pay(int coins) {
     engine().store().set(game::kSchet, Schet);
 }
 
-void Shop::feedback() { buttonFeedback(engine(), audiol, But, IsSong, Vibro); }
+void Shop::feedback() { game::buttonFeedback(engine(), audiol, But, IsSong, Vibro); }
 
 }  // namespace menus

@@ -7,9 +7,9 @@ class AudioSource;
 class Engine;
 }  // namespace engine
 
-namespace menus {
+namespace game {
 
 /// A touched button's answer: the click clip once when isSong is 1, then a vibration when vibro is 1.
 void buttonFeedback(engine::Engine& engine, engine::AudioSource* audio, const engine::ClipRef& click, int isSong, int vibro);
 
-}  // namespace menus
+}  // namespace game

@@ -1,13 +1,13 @@
-#include "menus/ButtonFeedback.h"
+#include "game/ButtonFeedback.h"
 
 #include "engine/AudioSource.h"
 #include "engine/Engine.h"
 
-namespace menus {
+namespace game {
 
 void buttonFeedback(engine::Engine& engine, engine::AudioSource* audio, const engine::ClipRef& click, int isSong, int vibro) {
     if (isSong == 1 && audio) audio->playOneShot(click);
     if (vibro == 1) engine.device().vibrate();
 }
 
-}  // namespace menus
+}  // namespace game

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Refs.h"
-#include "player/Unit.h"
+#include "game/Unit.h"
 
 namespace engine {
 class Animator;
@@ -22,7 +22,7 @@ enum class CharStateSirenevii {
 
 /// The ghost: walks like Vrag_g but fires once per cycle, takes two hits, and at trigger points may jump to
 /// another point or fire both ways.
-class Vrag_Sirenevii : public player::Unit {
+class Vrag_Sirenevii : public game::Unit {
 private:
     int MaxLevel = 0;
     int t_level = 0;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Refs.h"
-#include "player/Unit.h"
+#include "game/Unit.h"
 
 namespace engine {
 class Animator;
@@ -21,7 +21,7 @@ enum class CharStateFioletovii {
 };
 
 /// The wizard blob: walks like Vrag_g but fires once per cycle, and takes two hits.
-class Vrag_fioletovii : public player::Unit {
+class Vrag_fioletovii : public game::Unit {
 private:
     int MaxLevel = 0;
     int t_level = 0;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Refs.h"
-#include "player/Unit.h"
+#include "game/Unit.h"
 
 namespace engine {
 class Animator;
@@ -16,7 +16,7 @@ enum class CharState { V_G_Idle = 0, V_G_Run = 1, V_G_Death = 2 };
 
 /// The plain enemy: walks its platform, turns at ledges, the bounds and other enemies, stands every 301
 /// frame steps to fire three times both ways, and dies in a burst, leaving a coin on the newest level.
-class Vrag_g : public player::Unit {
+class Vrag_g : public game::Unit {
 private:
     int MaxLevel = 0;
     int t_level = 0;

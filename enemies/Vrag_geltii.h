@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Refs.h"
-#include "player/Unit.h"
+#include "game/Unit.h"
 
 namespace engine {
 class Animator;
@@ -22,7 +22,7 @@ enum class CharStateGeltii {
 
 /// The wasp: walks and fires like Vrag_g, takes two hits, and at trigger points may jump to another point
 /// or fire both ways.
-class Vrag_geltii : public player::Unit {
+class Vrag_geltii : public game::Unit {
 private:
     int MaxLevel = 0;
     int t_level = 0;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Refs.h"
-#include "player/Unit.h"
+#include "game/Unit.h"
 
 namespace engine {
 class Animator;
@@ -16,7 +16,7 @@ enum class CharStateG { V_R_Idle = 0, V_R_Run = 1, V_R_Death = 2 };
 
 /// The slow beetle: stands for a while early in its cycle, and once its timer has run out fires one shot
 /// away from the next ledge it turns at, which restarts the cycle.
-class Vrag_r : public player::Unit {
+class Vrag_r : public game::Unit {
 private:
     int MaxLevel = 0;
     int t_level = 0;

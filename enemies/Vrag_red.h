@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Refs.h"
-#include "player/Unit.h"
+#include "game/Unit.h"
 
 namespace engine {
 class Animator;
@@ -16,7 +16,7 @@ enum class CharStateRed { V_Red_Idle = 0, V_Red_Run = 1, V_Red_Death = 2 };
 
 /// The imp: looks for the ledge before it walks, and stops briefly once per cycle to throw one pair of shots
 /// from above its head, still facing the way it came.
-class Vrag_red : public player::Unit {
+class Vrag_red : public game::Unit {
 private:
     int MaxLevel = 0;
     int t_level = 0;

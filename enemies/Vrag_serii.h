@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Refs.h"
-#include "player/Unit.h"
+#include "game/Unit.h"
 
 namespace engine {
 class Animator;
@@ -16,7 +16,7 @@ enum class CharState7 { Vrag_serii_Idle = 0, Vrag_serii_Run = 1, Vrag_serii_Deat
 
 /// The stone golem: never stops walking, fires one shot back over every ledge it turns at, and at trigger
 /// points may jump to another point or fire both ways.
-class Vrag_serii : public player::Unit {
+class Vrag_serii : public game::Unit {
 private:
     int MaxLevel = 0;
     int t_level = 0;

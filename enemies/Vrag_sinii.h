@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Refs.h"
-#include "player/Unit.h"
+#include "game/Unit.h"
 
 namespace engine {
 class Animator;
@@ -21,7 +21,7 @@ enum class CharStateSinii {
 };
 
 /// The armoured enemy: walks and fires like Vrag_g, but takes two hits; the first one only wounds it.
-class Vrag_sinii : public player::Unit {
+class Vrag_sinii : public game::Unit {
 private:
     int MaxLevel = 0;
     int t_level = 0;

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "player/Unit.h"
 #include "engine/Refs.h"
+#include "game/Unit.h"
 #include "levels/ExitSteps.h"
 
 namespace engine {
@@ -19,7 +19,7 @@ enum class StateExit { Exit_idle = 0, Exit_View = 1, Exit_Go = 2 };
 
 /// The level's exit (template Block_Exit): shut while any enemy lives, opens over 13 frame steps once
 /// none is left, and 20 frame steps after the player walks in records the next level and moves on.
-class Exit : public player::Unit {
+class Exit : public game::Unit {
 private:
     std::string Exit_status = "Idle";
     engine::Animator* animator = nullptr;

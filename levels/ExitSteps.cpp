@@ -26,7 +26,7 @@ void readSettings(engine::Behaviour& exit, ExitFields fields) {
 }
 
 void touch(ExitFields fields, engine::Collider& other) {
-    player::Unit* unit = player::Unit::of(other);
+    game::Unit* unit = game::Unit::of(other);
     if (unit && dynamic_cast<player::Character*>(unit) && fields.status == "Go") fields.Exit_state = true;
 }
 

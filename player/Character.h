@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/Refs.h"
-#include "player/Unit.h"
+#include "game/Unit.h"
 
 namespace engine {
 class Animator;
@@ -19,7 +19,7 @@ enum class CharStateCharacter { Character_Idle = 0, Character_Run = 1, Character
 
 /// The player's character: runs by itself, turns at the level's edges, jumps up through floors, fires one
 /// shot at a time, plays the level's sound effects, and dies taking one life.
-class Character : public Unit {
+class Character : public game::Unit {
 public:
     engine::ClipRef Jump_character;
     engine::ClipRef Attack_character;

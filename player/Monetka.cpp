@@ -36,7 +36,7 @@ void Monetka::update() {
 }
 
 void Monetka::onTriggerEnter(engine::Collider& other) {
-    Unit* unit = Unit::of(other);
+    game::Unit* unit = game::Unit::of(other);
     if (!unit || !dynamic_cast<Character*>(unit)) return;
     engine::SettingsStore& store = engine().store();
     const int coins = store.get(game::kSchet);

@@ -1,6 +1,6 @@
 #include "player/Point.h"
 
-#include "player/Unit.h"
+#include "game/Unit.h"
 #include "player/UnitKinds.h"
 
 namespace player {
@@ -8,7 +8,7 @@ namespace player {
 void Point::fields(engine::FieldVisitor& v) { HOPSHOT_FIELD(v, Public, type_point); }
 
 void Point::onTriggerEnter(engine::Collider& other) {
-    Unit* unit = Unit::of(other);
+    game::Unit* unit = game::Unit::of(other);
     if (!isPointDriven(unit)) return;
     if (type_point == 1) unit->Receve_Point_1();
     if (type_point == 2) unit->Receve_Point_2();

@@ -2,7 +2,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Scene.h"
-#include "player/Unit.h"
+#include "game/Unit.h"
 #include "player/UnitKinds.h"
 
 namespace player {
@@ -12,14 +12,14 @@ void straightShotHit(engine::Behaviour& shot, bool firedByPlayer, engine::Collid
         enemyShotHit(shot, other);
         return;
     }
-    Unit* unit = Unit::of(other);
+    game::Unit* unit = game::Unit::of(other);
     if (!isEnemy(unit)) return;
     unit->ReceveDamage_Vrag();
     shot.scene().destroy(shot.gameObject());
 }
 
 void enemyShotHit(engine::Behaviour& shot, engine::Collider& other) {
-    Unit* unit = Unit::of(other);
+    game::Unit* unit = game::Unit::of(other);
     if (!isCharacter(unit)) return;
     unit->ReceveDamage_Character();
     shot.scene().destroy(shot.gameObject());

@@ -16,21 +16,21 @@ namespace player {
 namespace {
 
 template <class... Classes>
-bool isOneOf(const Unit* unit) {
+bool isOneOf(const game::Unit* unit) {
     return unit && (... || (dynamic_cast<const Classes*>(unit) != nullptr));
 }
 
 }  // namespace
 
-bool isEnemy(const Unit* unit) {
+bool isEnemy(const game::Unit* unit) {
     return isOneOf<enemies::Vrag_g, enemies::Vrag_gr, enemies::Vrag_r, enemies::Vrag_red, enemies::Vrag_sinii,
                    enemies::Vrag_fioletovii, enemies::Vrag_serii, enemies::Vrag_geltii, enemies::Vrag_Sirenevii>(unit);
 }
 
-bool isPointDriven(const Unit* unit) {
+bool isPointDriven(const game::Unit* unit) {
     return isOneOf<enemies::Vrag_serii, enemies::Vrag_geltii, enemies::Vrag_Sirenevii>(unit);
 }
 
-bool isCharacter(const Unit* unit) { return isOneOf<Character>(unit); }
+bool isCharacter(const game::Unit* unit) { return isOneOf<Character>(unit); }
 
 }  // namespace player

@@ -6,7 +6,7 @@ namespace engine {
 class Collider;
 }
 
-namespace player {
+namespace game {
 
 /// Base of everything a shot, spikes or a trigger point can act on. Senders take the Unit of the other
 /// collider's object, test its class against their own list, and call a receive operation; the receive
@@ -51,4 +51,4 @@ private:
     void vibrateOnDamage();
 };
 
-}  // namespace player
+}  // namespace game

@@ -1,4 +1,4 @@
-#include "player/Unit.h"
+#include "game/Unit.h"
 
 #include "engine/Collider.h"
 #include "engine/Engine.h"
@@ -6,7 +6,7 @@
 #include "game/ReadOrInit.h"
 #include "game/SettingsKeys.h"
 
-namespace player {
+namespace game {
 
 void Unit::fields(engine::FieldVisitor& v) { HOPSHOT_FIELD(v, Public, Vibro); }
 
@@ -34,4 +34,4 @@ void Unit::ReceveDamage_Character() {
 
 Unit* Unit::of(engine::Collider& collider) { return collider.gameObject().behaviour<Unit>(); }
 
-}  // namespace player
+}  // namespace game

@@ -1,11 +1,11 @@
-#include "player/Pulia_r_type2.h"
+#include "combat/Pulia_l_type2.h"
 
+#include "combat/ShotHit.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
-#include "player/ShotHit.h"
 
-namespace player {
+namespace combat {
 
 namespace {
 
@@ -14,17 +14,17 @@ constexpr float kLifetime = 1.55f;
 
 }  // namespace
 
-void Pulia_r_type2::start() {
+void Pulia_l_type2::start() {
     if (engine::RigidBody* body = gameObject().body()) body->addImpulse(gameObject().up() * kThrow);
     scene().destroyAfter(gameObject(), kLifetime);
 }
 
-void Pulia_r_type2::update() {
+void Pulia_l_type2::update() {
     const engine::Vec3 from = gameObject().position();
-    const engine::Vec2 along = gameObject().right();
+    const engine::Vec2 along = gameObject().right() * -1.0f;
     gameObject().setPosition(engine::moveTowards(from, {from.x + along.x, from.y + along.y, from.z}, engine().frameTime()));
 }
 
-void Pulia_r_type2::onTriggerEnter(engine::Collider& other) { enemyShotHit(*this, other); }
+void Pulia_l_type2::onTriggerEnter(engine::Collider& other) { enemyShotHit(*this, other); }
 
-}  // namespace player
+}  // namespace combat

@@ -1,13 +1,13 @@
-#include "player/Shipi.h"
+#include "combat/Shipi.h"
 
+#include "combat/UnitKinds.h"
 #include "game/Unit.h"
-#include "player/UnitKinds.h"
 
-namespace player {
+namespace combat {
 
 void Shipi::onTriggerEnter(engine::Collider& other) {
     game::Unit* unit = game::Unit::of(other);
     if (isCharacter(unit)) unit->ReceveDamage_Character();
 }
 
-}  // namespace player
+}  // namespace combat

@@ -1,11 +1,11 @@
-#include "player/ShotHit.h"
+#include "combat/ShotHit.h"
 
+#include "combat/UnitKinds.h"
 #include "engine/Behaviour.h"
 #include "engine/Scene.h"
 #include "game/Unit.h"
-#include "player/UnitKinds.h"
 
-namespace player {
+namespace combat {
 
 void straightShotHit(engine::Behaviour& shot, bool firedByPlayer, engine::Collider& other) {
     if (!firedByPlayer) {
@@ -25,4 +25,4 @@ void enemyShotHit(engine::Behaviour& shot, engine::Collider& other) {
     shot.scene().destroy(shot.gameObject());
 }
 
-}  // namespace player
+}  // namespace combat

@@ -3,11 +3,11 @@
 #include "engine/Behaviour.h"
 #include "engine/Refs.h"
 
-namespace player {
+namespace combat {
 
-/// A straight shot flying left at 3 units/s for 0.7 s. A player's shot (Character true) leaves dust and
+/// A straight shot flying right at 3 units/s for 0.7 s. A player's shot (Character true) leaves dust and
 /// kills the first enemy it touches; an enemy's shot kills the player.
-class Pulia_l : public engine::Behaviour {
+class Pulia_r : public engine::Behaviour {
 public:
     engine::TemplateRef pil_1;
     engine::TemplateRef pil_2;
@@ -22,4 +22,4 @@ public:
     void onTriggerEnter(engine::Collider& other) override;
 };
 
-}  // namespace player
+}  // namespace combat

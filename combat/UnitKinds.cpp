@@ -1,4 +1,4 @@
-#include "player/UnitKinds.h"
+#include "combat/UnitKinds.h"
 
 #include "enemies/Vrag_Sirenevii.h"
 #include "enemies/Vrag_fioletovii.h"
@@ -11,7 +11,7 @@
 #include "enemies/Vrag_sinii.h"
 #include "player/Character.h"
 
-namespace player {
+namespace combat {
 
 namespace {
 
@@ -31,6 +31,6 @@ bool isPointDriven(const game::Unit* unit) {
     return isOneOf<enemies::Vrag_serii, enemies::Vrag_geltii, enemies::Vrag_Sirenevii>(unit);
 }
 
-bool isCharacter(const game::Unit* unit) { return isOneOf<Character>(unit); }
+bool isCharacter(const game::Unit* unit) { return isOneOf<player::Character>(unit); }
 
-}  // namespace player
+}  // namespace combat

@@ -2,7 +2,7 @@
 
 #include "engine/Behaviour.h"
 
-namespace player {
+namespace combat {
 
 /// Spikes: the character touching them receives damage (and starts, or restarts, dying).
 class Shipi : public engine::Behaviour {
@@ -11,4 +11,4 @@ public:
     void onTriggerEnter(engine::Collider& other) override;
 };
 
-}  // namespace player
+}  // namespace combat

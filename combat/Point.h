@@ -2,7 +2,7 @@
 
 #include "engine/Behaviour.h"
 
-namespace player {
+namespace combat {
 
 /// A trigger point: sends the point operation of its kind to a point-driven enemy walking into it.
 class Point : public engine::Behaviour {
@@ -15,4 +15,4 @@ public:
     void onTriggerEnter(engine::Collider& other) override;
 };
 
-}  // namespace player
+}  // namespace combat

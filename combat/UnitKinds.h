@@ -4,7 +4,7 @@ namespace game {
 class Unit;
 }
 
-namespace player {
+namespace combat {
 
 // The class lists the senders test before calling a receive operation. Each test admits subclasses;
 // null is never on a list.
@@ -16,4 +16,4 @@ bool isPointDriven(const game::Unit* unit);
 /// The player's character: what enemy shots and spikes hurt.
 bool isCharacter(const game::Unit* unit);
 
-}  // namespace player
+}  // namespace combat

@@ -5,7 +5,7 @@ class Behaviour;
 class Collider;
 }  // namespace engine
 
-namespace player {
+namespace combat {
 
 /// A straight shot meets `other`: a player's shot sends ReceveDamage_Vrag to one of the nine enemy classes,
 /// an enemy's shot sends ReceveDamage_Character to the character; after a hit the shot is destroyed at once.
@@ -15,4 +15,4 @@ void straightShotHit(engine::Behaviour& shot, bool firedByPlayer, engine::Collid
 /// destroyed at once).
 void enemyShotHit(engine::Behaviour& shot, engine::Collider& other);
 
-}  // namespace player
+}  // namespace combat

@@ -1,9 +1,9 @@
-#include "player/Point.h"
+#include "combat/Point.h"
 
+#include "combat/UnitKinds.h"
 #include "game/Unit.h"
-#include "player/UnitKinds.h"
 
-namespace player {
+namespace combat {
 
 void Point::fields(engine::FieldVisitor& v) { HOPSHOT_FIELD(v, Public, type_point); }
 
@@ -15,4 +15,4 @@ void Point::onTriggerEnter(engine::Collider& other) {
     if (type_point == 3) unit->Receve_Point_3();
 }
 
-}  // namespace player
+}  // namespace combat

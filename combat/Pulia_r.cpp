@@ -1,11 +1,11 @@
-#include "player/Pulia_r.h"
+#include "combat/Pulia_r.h"
 
+#include "combat/ShotHit.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
-#include "player/ShotHit.h"
 
-namespace player {
+namespace combat {
 
 namespace {
 
@@ -35,4 +35,4 @@ void Pulia_r::update() {
 
 void Pulia_r::onTriggerEnter(engine::Collider& other) { straightShotHit(*this, Character, other); }
 
-}  // namespace player
+}  // namespace combat

@@ -1,11 +1,11 @@
-#include "player/Pulia_l.h"
+#include "combat/Pulia_l.h"
 
+#include "combat/ShotHit.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
-#include "player/ShotHit.h"
 
-namespace player {
+namespace combat {
 
 namespace {
 
@@ -35,4 +35,4 @@ void Pulia_l::update() {
 
 void Pulia_l::onTriggerEnter(engine::Collider& other) { straightShotHit(*this, Character, other); }
 
-}  // namespace player
+}  // namespace combat

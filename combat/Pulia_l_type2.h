@@ -2,7 +2,7 @@
 
 #include "engine/Behaviour.h"
 
-namespace player {
+namespace combat {
 
 /// A lobbed shot: thrown upward, drifting left at 1 unit/s while gravity bends it into an arc; it lives
 /// 1.55 s and hurts only the player.
@@ -16,4 +16,4 @@ public:
     void onTriggerEnter(engine::Collider& other) override;
 };
 
-}  // namespace player
+}  // namespace combat

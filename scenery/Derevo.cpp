@@ -2,7 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Scene.h"
-#include "scenery/TaggedRefs.h"
+#include "game/TaggedRefs.h"
 
 namespace scenery {
 
@@ -17,7 +17,7 @@ void Derevo::fields(engine::FieldVisitor& v) {
 }
 
 void Derevo::update() {
-    Listia = taggedRefs(scene(), "List");
+    Listia = game::taggedRefs(scene(), "List");
     if (Listia.size() > kCap) return;
     const engine::Vec3 p = gameObject().position();
     const int choice = engine().random().clockInt(1, 45);

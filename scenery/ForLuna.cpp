@@ -2,7 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Scene.h"
-#include "scenery/TaggedRefs.h"
+#include "game/TaggedRefs.h"
 
 namespace scenery {
 
@@ -17,7 +17,7 @@ void ForLuna::fields(engine::FieldVisitor& v) {
 }
 
 void ForLuna::update() {
-    respawns = taggedRefs(scene(), "zvezda");
+    respawns = game::taggedRefs(scene(), "zvezda");
     if (respawns.size() > kCap) return;
     const float dx = engine().random().range(-4.0f, 4.0f);
     const float dy = engine().random().range(-7.0f, 9.0f);

@@ -4,7 +4,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Scene.h"
-#include "scenery/TaggedRefs.h"
+#include "game/TaggedRefs.h"
 
 namespace scenery {
 
@@ -26,7 +26,7 @@ void Gen_sneg::start() {
 }
 
 void Gen_sneg::update() {
-    Sneg = taggedRefs(scene(), "Sneg");
+    Sneg = game::taggedRefs(scene(), "Sneg");
     if (Sneg.size() > kCap) return;
     const engine::Vec3 p = gameObject().position();
     const int choice = engine().random().clockInt(1, 45);

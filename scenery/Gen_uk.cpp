@@ -4,7 +4,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Scene.h"
-#include "scenery/TaggedRefs.h"
+#include "game/TaggedRefs.h"
 
 namespace scenery {
 
@@ -35,7 +35,7 @@ void Gen_uk::fields(engine::FieldVisitor& v) {
 }
 
 void Gen_uk::update() {
-    UK = taggedRefs(scene(), "UK");
+    UK = game::taggedRefs(scene(), "UK");
     if (UK.size() > kCap) return;
     auto& random = engine().random();
     pick(x, random.clockInt(1, 11), kXByDraw);

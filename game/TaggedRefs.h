@@ -9,9 +9,9 @@ namespace engine {
 class Scene;
 }
 
-namespace scenery {
+namespace game {
 
 /// References to every active, living object of the scene with this tag, in creation order.
 std::vector<engine::ObjectRef> taggedRefs(const engine::Scene& scene, const std::string& tag);
 
-}  // namespace scenery
+}  // namespace game

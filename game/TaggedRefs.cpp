@@ -1,8 +1,8 @@
-#include "scenery/TaggedRefs.h"
+#include "game/TaggedRefs.h"
 
 #include "engine/Scene.h"
 
-namespace scenery {
+namespace game {
 
 std::vector<engine::ObjectRef> taggedRefs(const engine::Scene& scene, const std::string& tag) {
     std::vector<engine::ObjectRef> refs;
@@ -10,4 +10,4 @@ std::vector<engine::ObjectRef> taggedRefs(const engine::Scene& scene, const std:
     return refs;
 }
 
-}  // namespace scenery
+}  // namespace game

@@ -5,6 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "game/SettingsKeys.h"
+#include "game/TaggedRefs.h"
 #include "levels/GenLevel.h"
 #include "player/Character.h"
 
@@ -38,8 +39,7 @@ void frameStep(engine::Behaviour& exit, ExitFields fields, const std::function<v
     }
     if (fields.status == "Idle") {
         setState(0);
-        fields.Vrag.clear();
-        for (engine::GameObject* enemy : exit.scene().findAllWithTag("Vrag")) fields.Vrag.push_back(engine::Scene::ref(enemy));
+        fields.Vrag = game::taggedRefs(exit.scene(), "Vrag");
         if (fields.Vrag.empty()) fields.status = "View";
     }
     if (fields.status == "View") {

@@ -9,6 +9,7 @@
 #include "game/ReadOrInit.h"
 #include "game/SetShown.h"
 #include "game/SettingsKeys.h"
+#include "game/TaggedRefs.h"
 #include "game/TouchTest.h"
 
 namespace menus {
@@ -78,8 +79,7 @@ void Control_main::start() {
 void Control_main::update() {
     game::setShown(scene(), Fon, Zahod >= kGiftEntries);
 
-    Main.clear();
-    for (engine::GameObject* object : scene().findAllWithTag("Main")) Main.push_back(engine::Scene::ref(object));
+    Main = game::taggedRefs(scene(), "Main");
     if (Main.empty()) scene().instantiate(Main_character, kCharacterEntry);
 
     if (engine().device().isAndroid() && engine().input().backPressed()) leave();

@@ -5,6 +5,7 @@
 #include "engine/Scene.h"
 #include "game/ReadOrInit.h"
 #include "game/SettingsKeys.h"
+#include "game/TaggedRefs.h"
 
 namespace player {
 
@@ -97,8 +98,7 @@ void Character::dyingStep() {
 }
 
 void Character::refreshShotInFlight() {
-    shoot.clear();
-    for (engine::GameObject* shot : scene().findAllWithTag(kPuliaTag)) shoot.push_back(engine::Scene::ref(shot));
+    shoot = game::taggedRefs(scene(), kPuliaTag);
     IsAttack = !shoot.empty();
 }
 

@@ -8,6 +8,7 @@
 #include "game/ReadOrInit.h"
 #include "game/SetShown.h"
 #include "game/SettingsKeys.h"
+#include "game/TaggedRefs.h"
 #include "game/TouchTest.h"
 #include "player/Character.h"
 
@@ -114,8 +115,7 @@ void Control::leaveStep() {
 }
 
 void Control::findPlayer() {
-    Character.clear();
-    for (engine::GameObject* object : scene().findAllWithTag("Character")) Character.push_back(engine::Scene::ref(object));
+    Character = game::taggedRefs(scene(), "Character");
     if (Character.empty()) Exit_state = true;
 }
 

@@ -25,12 +25,6 @@ const char kPoint1Tag[] = "Point_1";
 const char kPoint2Tag[] = "Point_2";
 const char kPoint3Tag[] = "Point_3";
 const char kLevelRootTag[] = "POL";
-const char kPlayerName[] = "Character";
-
-player::Character* player(const engine::Behaviour& self) {
-    engine::GameObject* object = self.scene().find(kPlayerName);
-    return object ? object->behaviour<player::Character>() : nullptr;
-}
 
 engine::Vec2 at(const engine::Behaviour& self) { return self.gameObject().position().xy(); }
 
@@ -107,7 +101,7 @@ void fireBothWays(const engine::Behaviour& self, engine::TemplateRef left, engin
 }
 
 void tellPlayerOfShot(const engine::Behaviour& self) {
-    if (player::Character* character = player(self)) character->Vrag_Attack();
+    if (player::Character* character = player::Character::in(self.scene())) character->Vrag_Attack();
 }
 
 void pushUp(const engine::Behaviour& self, float force) {
@@ -129,7 +123,7 @@ bool countDownDeath(float& DeathTime) {
 
 void deathBurst(const engine::Behaviour& self, engine::TemplateRef pil_1, engine::TemplateRef pil_2,
                 engine::TemplateRef D) {
-    if (player::Character* character = player(self)) character->Vrag_Death();
+    if (player::Character* character = player::Character::in(self.scene())) character->Vrag_Death();
     const engine::Vec2 p = at(self);
     engine::Scene& scene = self.scene();
     scene.instantiate(pil_1, {p.x - 0.1f, p.y - 0.1f});

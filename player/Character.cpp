@@ -22,6 +22,11 @@ const char kPuliaTag[] = "Pulia";
 
 }  // namespace
 
+Character* Character::in(const engine::Scene& scene) {
+    engine::GameObject* object = scene.find("Character");
+    return object ? object->behaviour<Character>() : nullptr;
+}
+
 void Character::fields(engine::FieldVisitor& v) {
     Unit::fields(v);
     HOPSHOT_FIELD(v, Public, Jump_character);

@@ -9,6 +9,7 @@ namespace engine {
 class Animator;
 class AudioSource;
 class Collider;
+class Scene;
 class SpriteRenderer;
 }  // namespace engine
 
@@ -51,6 +52,9 @@ public:
     engine::TemplateRef pil_2;
     engine::TemplateRef pulia_r;
     engine::TemplateRef pulia_l;
+
+    /// The character of `scene`: the behaviour of the object named "Character", or null.
+    static Character* in(const engine::Scene& scene);
 
     void fields(engine::FieldVisitor& v) override;
     void onCreate() override;

@@ -234,10 +234,7 @@ void Control::HandleShowResult(engine::ShowResult result) {
     engine().loadScene("Levels");
 }
 
-player::Character* Control::player() {
-    engine::GameObject* object = scene().find("Character");
-    return object ? object->behaviour<player::Character>() : nullptr;
-}
+player::Character* Control::player() { return player::Character::in(scene()); }
 
 void Control::vibrateIfOn() {
     if (Vibro == kOn) engine().device().vibrate();

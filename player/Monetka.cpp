@@ -40,9 +40,7 @@ void Monetka::onTriggerEnter(engine::Collider& other) {
     if (!unit || !dynamic_cast<Character*>(unit)) return;
     engine::SettingsStore& store = engine().store();
     const int coins = store.get(game::kSchet);
-    if (engine::GameObject* player = scene().find("Character")) {
-        if (Character* character = player->behaviour<Character>()) character->Moneta_Coin();
-    }
+    if (Character* character = Character::in(scene())) character->Moneta_Coin();
     store.set(game::kSchet, coins + 1);
     scene().destroy(gameObject());
 }

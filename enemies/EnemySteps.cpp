@@ -4,7 +4,6 @@
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "game/SettingsKeys.h"
-#include "levels/GenLevel.h"
 #include "player/Character.h"
 
 namespace enemies::steps {
@@ -24,19 +23,12 @@ constexpr float kShotDx = 0.22f;
 const char kPoint1Tag[] = "Point_1";
 const char kPoint2Tag[] = "Point_2";
 const char kPoint3Tag[] = "Point_3";
-const char kLevelRootTag[] = "POL";
 
 engine::Vec2 at(const engine::Behaviour& self) { return self.gameObject().position().xy(); }
 
 }  // namespace
 
 int storedMaxLevel(const engine::Behaviour& self) { return self.engine().store().get(game::kMaxLevel); }
-
-int levelNumber(const engine::Behaviour& self) {
-    engine::GameObject* root = self.scene().findWithTag(kLevelRootTag);
-    const levels::GenLevel* builder = root ? root->behaviour<levels::GenLevel>() : nullptr;
-    return builder ? builder->nember_level : 0;
-}
 
 bool groundUnder(const engine::Behaviour& self, float side, float radius) {
     const engine::Vec2 p = at(self);

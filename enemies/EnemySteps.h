@@ -18,8 +18,6 @@ inline constexpr float kSensorRadius = 0.01f;
 
 /// "MaxLevel" from the settings store (0 when missing).
 int storedMaxLevel(const engine::Behaviour& self);
-/// `nember_level` of the level root tagged "POL", or 0 when the scene has none.
-int levelNumber(const engine::Behaviour& self);
 
 /// A ledge sensor: true when a circle of `radius` at (x + side * 0.12, y - 0.18) touches more than one
 /// collider. The enemy's own collider is always one of them, so this means ground under that corner.

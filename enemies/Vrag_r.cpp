@@ -4,6 +4,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "levels/GenLevel.h"
 
 namespace enemies {
 
@@ -47,7 +48,7 @@ void Vrag_r::onCreate() {
 
 void Vrag_r::start() {
     MaxLevel = steps::storedMaxLevel(*this);
-    t_level = steps::levelNumber(*this);
+    t_level = levels::GenLevel::levelNumberOf(scene());
     timer_shoot = static_cast<float>(engine().random().clockInt(1, 300));
     // The first frame step may come before any physics tick: read the ground the level was built on now.
     Chack_right();

@@ -3,6 +3,7 @@
 #include "enemies/EnemySteps.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "levels/GenLevel.h"
 
 namespace enemies {
 
@@ -43,7 +44,7 @@ void Vrag_serii::onCreate() {
 
 void Vrag_serii::start() {
     MaxLevel = steps::storedMaxLevel(*this);
-    t_level = steps::levelNumber(*this);
+    t_level = levels::GenLevel::levelNumberOf(scene());
     // The first frame step may come before any physics tick: read the ground the level was built on now.
     Chack_right();
     Chack_left();

@@ -3,6 +3,7 @@
 #include "enemies/EnemySteps.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "levels/GenLevel.h"
 
 namespace enemies {
 
@@ -46,7 +47,7 @@ void Vrag_sinii::onCreate() {
 
 void Vrag_sinii::start() {
     MaxLevel = steps::storedMaxLevel(*this);
-    t_level = steps::levelNumber(*this);
+    t_level = levels::GenLevel::levelNumberOf(scene());
     timer_shoot = static_cast<float>(engine().random().clockInt(1, 300));
     // The first frame step may come before any physics tick: read the ground the level was built on now.
     Chack_right();

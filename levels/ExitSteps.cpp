@@ -21,9 +21,7 @@ void cacheAnimator(engine::Behaviour& exit, ExitFields fields) { fields.animator
 
 void readSettings(engine::Behaviour& exit, ExitFields fields) {
     fields.MaxLevel = exit.engine().store().get(game::kMaxLevel);
-    if (engine::GameObject* root = exit.scene().findWithTag("POL")) {
-        if (const GenLevel* level = root->behaviour<GenLevel>()) fields.t_level = level->nember_level;
-    }
+    fields.t_level = GenLevel::levelNumberOf(exit.scene());
 }
 
 void touch(ExitFields fields, engine::Collider& other) {

@@ -63,6 +63,12 @@ GenLevel::GenLevel() {
     copyMap(builtInMap(40), map_40);
 }
 
+int GenLevel::levelNumberOf(const engine::Scene& scene) {
+    engine::GameObject* root = scene.findWithTag("POL");
+    const GenLevel* builder = root ? root->behaviour<GenLevel>() : nullptr;
+    return builder ? builder->nember_level : 0;
+}
+
 void GenLevel::fields(engine::FieldVisitor& v) {
     HOPSHOT_FIELD(v, Public, Point_1);
     HOPSHOT_FIELD(v, Public, Point_2);

@@ -5,7 +5,8 @@
 
 namespace engine {
 class Collider;
-}
+class Scene;
+}  // namespace engine
 
 namespace levels {
 
@@ -74,6 +75,9 @@ private:
     float map[kRows][kColumns] = {};
 
 public:
+    /// `nember_level` of the scene's level root (the object tagged "POL"), or 0 when the scene has none.
+    static int levelNumberOf(const engine::Scene& scene);
+
     /// Fills map_1 to map_40 from the built-in maps.
     GenLevel();
 

@@ -5,6 +5,7 @@
 #include "engine/FieldVisitor.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "game/AdResult.h"
 #include "game/ReadOrInit.h"
 #include "game/SetShown.h"
 #include "game/SettingsKeys.h"
@@ -217,15 +218,7 @@ void Control::Run_touch() {
 void Control::Show() {
     engine::AdService& ads = engine().ads();
     if (!ads.isReady()) return;
-    // The result may come after the scene is gone: find this controller again instead of keeping it.
-    engine::Engine* game = &engine();
-    const engine::ObjectRef self = engine::Scene::ref(&gameObject());
-    ads.show("video", [game, self](engine::ShowResult result) {
-        if (!game->hasScene()) return;
-        engine::GameObject* object = game->scene().get(self);
-        Control* control = object ? object->behaviour<Control>() : nullptr;
-        if (control) control->HandleShowResult(result);
-    });
+    ads.show("video", game::resultFor(*this, &Control::HandleShowResult));
 }
 
 void Control::HandleShowResult(engine::ShowResult result) {

@@ -1,10 +1,8 @@
 #include "enemies/Vrag_r.h"
 
 #include "enemies/EnemyFlow.h"
-#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
-#include "levels/GenLevel.h"
 
 namespace enemies {
 

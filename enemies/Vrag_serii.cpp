@@ -3,7 +3,6 @@
 #include "enemies/EnemyFlow.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
-#include "levels/GenLevel.h"
 
 namespace enemies {
 

@@ -1,9 +1,7 @@
 #include "enemies/Vrag_sinii.h"
 
 #include "enemies/EnemyFlow.h"
-#include "engine/Engine.h"
 #include "engine/GameObject.h"
-#include "levels/GenLevel.h"
 
 namespace enemies {
 

@@ -10,15 +10,15 @@
 namespace enemies {
 
 // The step sequences the enemy classes share, written once as templates over each class's own fields.
-// The classes stay separate and derive from game::Unit alone: each names `friend struct Flow;` and calls
-// these from its own overrides. What a class declares decides the variant it gets:
+// The classes stay separate and derive from game::Unit alone: each names `friend struct EnemyFlow;` in its
+// row and calls these from its own overrides. What a class declares decides the variant it gets:
 //   kRun, kIdle, kDeath       its State values (and kRunHurt, kIdleHurt once the extra life `Liave` is gone);
 //   kShotFrames               the frame steps of its shot cycle that fire (the standing burst of the patrol);
 //   kSensorRadius             its own ledge sensor radius (else steps::kSensorRadius);
 //   shotCycle()               its own shot cycle, in place of the standing burst;
 //   turnAtLedgesFiring()      its own ledge turn, in place of the plain one;
 //   livingStep()              its own living step, in place of the patrol.
-struct Flow {
+struct EnemyFlow {
     /// Caches the object's sprite, animator and collider.
     template <class E>
     static void create(E& e) {
@@ -33,7 +33,8 @@ struct Flow {
     static void start(E& e) {
         e.MaxLevel = steps::storedMaxLevel(e);
         e.t_level = levels::GenLevel::levelNumberOf(e.scene());
-        if constexpr (requires { e.timer_shoot; }) e.timer_shoot = static_cast<float>(e.engine().random().clockInt(1, 300));
+        if constexpr (requires { e.timer_shoot; })
+            e.timer_shoot = static_cast<float>(e.engine().random().clockInt(1, 300));
         sense(e);
     }
 

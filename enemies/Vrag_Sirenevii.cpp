@@ -36,26 +36,26 @@ void Vrag_Sirenevii::fields(engine::FieldVisitor& v) {
     HOPSHOT_FIELD(v, Public, D);
 }
 
-void Vrag_Sirenevii::onCreate() { Flow::create(*this); }
+void Vrag_Sirenevii::onCreate() { EnemyFlow::create(*this); }
 
-void Vrag_Sirenevii::start() { Flow::start(*this); }
+void Vrag_Sirenevii::start() { EnemyFlow::start(*this); }
 
-void Vrag_Sirenevii::fixedUpdate() { Flow::sense(*this); }
+void Vrag_Sirenevii::fixedUpdate() { EnemyFlow::sense(*this); }
 
-void Vrag_Sirenevii::update() { Flow::update(*this); }
+void Vrag_Sirenevii::update() { EnemyFlow::update(*this); }
 
-void Vrag_Sirenevii::onCollisionStay(engine::Collider& other) { Flow::reverseOnEnemy(*this, other); }
+void Vrag_Sirenevii::onCollisionStay(engine::Collider& other) { EnemyFlow::reverseOnEnemy(*this, other); }
 
-void Vrag_Sirenevii::Shoot() { Flow::shootBothWays(*this, kShotDx, 0.0f); }
+void Vrag_Sirenevii::Shoot() { EnemyFlow::shootBothWays(*this, kShotDx, 0.0f); }
 
 void Vrag_Sirenevii::Jump() { steps::pushUp(*this, kJumpForce); }
 
-void Vrag_Sirenevii::Die() { Flow::takeHit(*this); }
+void Vrag_Sirenevii::Die() { EnemyFlow::takeHit(*this); }
 
-void Vrag_Sirenevii::Point_1() { Flow::point(*this, 1); }
+void Vrag_Sirenevii::Point_1() { EnemyFlow::point(*this, 1); }
 
-void Vrag_Sirenevii::Point_2() { Flow::point(*this, 2); }
+void Vrag_Sirenevii::Point_2() { EnemyFlow::point(*this, 2); }
 
-void Vrag_Sirenevii::Point_3() { Flow::point(*this, 3); }
+void Vrag_Sirenevii::Point_3() { EnemyFlow::point(*this, 3); }
 
 }  // namespace enemies

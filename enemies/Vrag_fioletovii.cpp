@@ -36,20 +36,20 @@ void Vrag_fioletovii::fields(engine::FieldVisitor& v) {
     HOPSHOT_FIELD(v, Public, D);
 }
 
-void Vrag_fioletovii::onCreate() { Flow::create(*this); }
+void Vrag_fioletovii::onCreate() { EnemyFlow::create(*this); }
 
-void Vrag_fioletovii::start() { Flow::start(*this); }
+void Vrag_fioletovii::start() { EnemyFlow::start(*this); }
 
-void Vrag_fioletovii::fixedUpdate() { Flow::sense(*this); }
+void Vrag_fioletovii::fixedUpdate() { EnemyFlow::sense(*this); }
 
-void Vrag_fioletovii::update() { Flow::update(*this); }
+void Vrag_fioletovii::update() { EnemyFlow::update(*this); }
 
-void Vrag_fioletovii::onCollisionStay(engine::Collider& other) { Flow::reverseOnEnemy(*this, other); }
+void Vrag_fioletovii::onCollisionStay(engine::Collider& other) { EnemyFlow::reverseOnEnemy(*this, other); }
 
-void Vrag_fioletovii::Shoot() { Flow::shootBothWays(*this, kShotDx, 0.0f); }
+void Vrag_fioletovii::Shoot() { EnemyFlow::shootBothWays(*this, kShotDx, 0.0f); }
 
 void Vrag_fioletovii::Jump() { steps::pushUp(*this, kJumpForce); }
 
-void Vrag_fioletovii::Die() { Flow::takeHit(*this); }
+void Vrag_fioletovii::Die() { EnemyFlow::takeHit(*this); }
 
 }  // namespace enemies

@@ -35,20 +35,20 @@ void Vrag_g::fields(engine::FieldVisitor& v) {
     HOPSHOT_FIELD(v, Public, D);
 }
 
-void Vrag_g::onCreate() { Flow::create(*this); }
+void Vrag_g::onCreate() { EnemyFlow::create(*this); }
 
-void Vrag_g::start() { Flow::start(*this); }
+void Vrag_g::start() { EnemyFlow::start(*this); }
 
-void Vrag_g::fixedUpdate() { Flow::sense(*this); }
+void Vrag_g::fixedUpdate() { EnemyFlow::sense(*this); }
 
-void Vrag_g::update() { Flow::update(*this); }
+void Vrag_g::update() { EnemyFlow::update(*this); }
 
-void Vrag_g::onCollisionStay(engine::Collider& other) { Flow::reverseOnEnemy(*this, other); }
+void Vrag_g::onCollisionStay(engine::Collider& other) { EnemyFlow::reverseOnEnemy(*this, other); }
 
-void Vrag_g::Shoot() { Flow::shootBothWays(*this, kShotDx, 0.0f); }
+void Vrag_g::Shoot() { EnemyFlow::shootBothWays(*this, kShotDx, 0.0f); }
 
 void Vrag_g::Jump() { steps::pushUp(*this, kJumpForce); }
 
-void Vrag_g::Die() { Flow::takeHit(*this); }
+void Vrag_g::Die() { EnemyFlow::takeHit(*this); }
 
 }  // namespace enemies

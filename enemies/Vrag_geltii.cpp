@@ -36,26 +36,26 @@ void Vrag_geltii::fields(engine::FieldVisitor& v) {
     HOPSHOT_FIELD(v, Public, D);
 }
 
-void Vrag_geltii::onCreate() { Flow::create(*this); }
+void Vrag_geltii::onCreate() { EnemyFlow::create(*this); }
 
-void Vrag_geltii::start() { Flow::start(*this); }
+void Vrag_geltii::start() { EnemyFlow::start(*this); }
 
-void Vrag_geltii::fixedUpdate() { Flow::sense(*this); }
+void Vrag_geltii::fixedUpdate() { EnemyFlow::sense(*this); }
 
-void Vrag_geltii::update() { Flow::update(*this); }
+void Vrag_geltii::update() { EnemyFlow::update(*this); }
 
-void Vrag_geltii::onCollisionStay(engine::Collider& other) { Flow::reverseOnEnemy(*this, other); }
+void Vrag_geltii::onCollisionStay(engine::Collider& other) { EnemyFlow::reverseOnEnemy(*this, other); }
 
-void Vrag_geltii::Shoot() { Flow::shootBothWays(*this, kShotDx, 0.0f); }
+void Vrag_geltii::Shoot() { EnemyFlow::shootBothWays(*this, kShotDx, 0.0f); }
 
 void Vrag_geltii::Jump() { steps::pushUp(*this, kJumpForce); }
 
-void Vrag_geltii::Die() { Flow::takeHit(*this); }
+void Vrag_geltii::Die() { EnemyFlow::takeHit(*this); }
 
-void Vrag_geltii::Point_1() { Flow::point(*this, 1); }
+void Vrag_geltii::Point_1() { EnemyFlow::point(*this, 1); }
 
-void Vrag_geltii::Point_2() { Flow::point(*this, 2); }
+void Vrag_geltii::Point_2() { EnemyFlow::point(*this, 2); }
 
-void Vrag_geltii::Point_3() { Flow::point(*this, 3); }
+void Vrag_geltii::Point_3() { EnemyFlow::point(*this, 3); }
 
 }  // namespace enemies

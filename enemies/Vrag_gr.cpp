@@ -40,20 +40,20 @@ void Vrag_gr::fields(engine::FieldVisitor& v) {
     HOPSHOT_FIELD(v, Public, D);
 }
 
-void Vrag_gr::onCreate() { Flow::create(*this); }
+void Vrag_gr::onCreate() { EnemyFlow::create(*this); }
 
-void Vrag_gr::start() { Flow::start(*this); }
+void Vrag_gr::start() { EnemyFlow::start(*this); }
 
-void Vrag_gr::fixedUpdate() { Flow::sense(*this); }
+void Vrag_gr::fixedUpdate() { EnemyFlow::sense(*this); }
 
-void Vrag_gr::update() { Flow::update(*this); }
+void Vrag_gr::update() { EnemyFlow::update(*this); }
 
 void Vrag_gr::livingStep() {
     steps::replaceWhenFallen(*this, Resp_Vrag);
     countDownJump();
     shotCycle();
     steps::walk(*this, directionInput, speed, sprite);
-    Flow::showState(*this);
+    EnemyFlow::showState(*this);
     steps::turnAtLedges(directionInput, IsGrounded_right, IsGrounded_left);
     steps::turnAtBounds(*this, directionInput);
     steps::dust(*this, directionInput, pil_1, pil_2);
@@ -92,7 +92,7 @@ void Vrag_gr::onCollisionStay(engine::Collider& other) {
     }
 }
 
-void Vrag_gr::Shoot() { Flow::shootBothWays(*this, kShotDx, 0.0f); }
+void Vrag_gr::Shoot() { EnemyFlow::shootBothWays(*this, kShotDx, 0.0f); }
 
 void Vrag_gr::Jump() {
     if (!IsGrounded_right && !IsGrounded_left) return;
@@ -101,6 +101,6 @@ void Vrag_gr::Jump() {
     IsJump = kJumpSteps;
 }
 
-void Vrag_gr::Die() { Flow::takeHit(*this); }
+void Vrag_gr::Die() { EnemyFlow::takeHit(*this); }
 
 }  // namespace enemies

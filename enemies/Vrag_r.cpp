@@ -36,13 +36,13 @@ void Vrag_r::fields(engine::FieldVisitor& v) {
     HOPSHOT_FIELD(v, Public, D);
 }
 
-void Vrag_r::onCreate() { Flow::create(*this); }
+void Vrag_r::onCreate() { EnemyFlow::create(*this); }
 
-void Vrag_r::start() { Flow::start(*this); }
+void Vrag_r::start() { EnemyFlow::start(*this); }
 
-void Vrag_r::fixedUpdate() { Flow::sense(*this); }
+void Vrag_r::fixedUpdate() { EnemyFlow::sense(*this); }
 
-void Vrag_r::update() { Flow::update(*this); }
+void Vrag_r::update() { EnemyFlow::update(*this); }
 
 void Vrag_r::shotCycle() {
     // No reset here: the timer rests at -1 until a ledge turn fires.
@@ -70,7 +70,7 @@ void Vrag_r::turnAtLedgesFiring() {
     }
 }
 
-void Vrag_r::onCollisionStay(engine::Collider& other) { Flow::reverseOnEnemy(*this, other); }
+void Vrag_r::onCollisionStay(engine::Collider& other) { EnemyFlow::reverseOnEnemy(*this, other); }
 
 void Vrag_r::Shoot() {
     const engine::Vec2 p = gameObject().position().xy();
@@ -81,6 +81,6 @@ void Vrag_r::Shoot() {
     steps::tellPlayerOfShot(*this);
 }
 
-void Vrag_r::Die() { Flow::takeHit(*this); }
+void Vrag_r::Die() { EnemyFlow::takeHit(*this); }
 
 }  // namespace enemies

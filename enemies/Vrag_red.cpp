@@ -36,13 +36,13 @@ void Vrag_red::fields(engine::FieldVisitor& v) {
     HOPSHOT_FIELD(v, Public, D);
 }
 
-void Vrag_red::onCreate() { Flow::create(*this); }
+void Vrag_red::onCreate() { EnemyFlow::create(*this); }
 
-void Vrag_red::start() { Flow::start(*this); }
+void Vrag_red::start() { EnemyFlow::start(*this); }
 
-void Vrag_red::fixedUpdate() { Flow::sense(*this); }
+void Vrag_red::fixedUpdate() { EnemyFlow::sense(*this); }
 
-void Vrag_red::update() { Flow::update(*this); }
+void Vrag_red::update() { EnemyFlow::update(*this); }
 
 void Vrag_red::livingStep() {
     steps::replaceWhenFallen(*this, Resp_Vrag);
@@ -52,7 +52,7 @@ void Vrag_red::livingStep() {
     steps::turnAtBounds(*this, directionInput);
     if (!walksThisStep()) return;
     steps::walk(*this, directionInput, speed, sprite);
-    if (directionInput == 1 || directionInput == -1) Flow::show(*this, kRun);
+    if (directionInput == 1 || directionInput == -1) EnemyFlow::show(*this, kRun);
     steps::dust(*this, directionInput, pil_1, pil_2);
 }
 
@@ -63,19 +63,19 @@ bool Vrag_red::walksThisStep() {
         if (t == 55.0f) Shoot();
     }
     if (directionInput != 0) return true;
-    Flow::show(*this, kIdle);
+    EnemyFlow::show(*this, kIdle);
     // Standing, it keeps the flip it walked with.
     if (t >= 40.0f) return false;
     directionInput = steps::drawHeadingEvenly(*this);
     return true;
 }
 
-void Vrag_red::onCollisionStay(engine::Collider& other) { Flow::reverseOnEnemy(*this, other); }
+void Vrag_red::onCollisionStay(engine::Collider& other) { EnemyFlow::reverseOnEnemy(*this, other); }
 
-void Vrag_red::Shoot() { Flow::shootBothWays(*this, kShotDx, kShotDy); }
+void Vrag_red::Shoot() { EnemyFlow::shootBothWays(*this, kShotDx, kShotDy); }
 
 void Vrag_red::Jump() { steps::pushUp(*this, kJumpForce); }
 
-void Vrag_red::Die() { Flow::takeHit(*this); }
+void Vrag_red::Die() { EnemyFlow::takeHit(*this); }
 
 }  // namespace enemies

@@ -35,13 +35,13 @@ void Vrag_serii::fields(engine::FieldVisitor& v) {
     HOPSHOT_FIELD(v, Public, D);
 }
 
-void Vrag_serii::onCreate() { Flow::create(*this); }
+void Vrag_serii::onCreate() { EnemyFlow::create(*this); }
 
-void Vrag_serii::start() { Flow::start(*this); }
+void Vrag_serii::start() { EnemyFlow::start(*this); }
 
-void Vrag_serii::fixedUpdate() { Flow::sense(*this); }
+void Vrag_serii::fixedUpdate() { EnemyFlow::sense(*this); }
 
-void Vrag_serii::update() { Flow::update(*this); }
+void Vrag_serii::update() { EnemyFlow::update(*this); }
 
 void Vrag_serii::turnAtLedgesFiring() {
     if (directionInput == 1 && !IsGrounded_right) {
@@ -67,12 +67,12 @@ void Vrag_serii::Shoot() {
     steps::tellPlayerOfShot(*this);
 }
 
-void Vrag_serii::Die() { Flow::takeHit(*this); }
+void Vrag_serii::Die() { EnemyFlow::takeHit(*this); }
 
-void Vrag_serii::Point_1() { Flow::point(*this, 1); }
+void Vrag_serii::Point_1() { EnemyFlow::point(*this, 1); }
 
-void Vrag_serii::Point_2() { Flow::point(*this, 2); }
+void Vrag_serii::Point_2() { EnemyFlow::point(*this, 2); }
 
-void Vrag_serii::Point_3() { Flow::point(*this, 3); }
+void Vrag_serii::Point_3() { EnemyFlow::point(*this, 3); }
 
 }  // namespace enemies

@@ -36,20 +36,20 @@ void Vrag_sinii::fields(engine::FieldVisitor& v) {
     HOPSHOT_FIELD(v, Public, D);
 }
 
-void Vrag_sinii::onCreate() { Flow::create(*this); }
+void Vrag_sinii::onCreate() { EnemyFlow::create(*this); }
 
-void Vrag_sinii::start() { Flow::start(*this); }
+void Vrag_sinii::start() { EnemyFlow::start(*this); }
 
-void Vrag_sinii::fixedUpdate() { Flow::sense(*this); }
+void Vrag_sinii::fixedUpdate() { EnemyFlow::sense(*this); }
 
-void Vrag_sinii::update() { Flow::update(*this); }
+void Vrag_sinii::update() { EnemyFlow::update(*this); }
 
-void Vrag_sinii::onCollisionStay(engine::Collider& other) { Flow::reverseOnEnemy(*this, other); }
+void Vrag_sinii::onCollisionStay(engine::Collider& other) { EnemyFlow::reverseOnEnemy(*this, other); }
 
-void Vrag_sinii::Shoot() { Flow::shootBothWays(*this, kShotDx, 0.0f); }
+void Vrag_sinii::Shoot() { EnemyFlow::shootBothWays(*this, kShotDx, 0.0f); }
 
 void Vrag_sinii::Jump() { steps::pushUp(*this, kJumpForce); }
 
-void Vrag_sinii::Die() { Flow::takeHit(*this); }
+void Vrag_sinii::Die() { EnemyFlow::takeHit(*this); }
 
 }  // namespace enemies

@@ -3,6 +3,7 @@
 #include <box2d/box2d.h>
 
 #include <cassert>
+#include <chrono>
 #include <cmath>
 #include <numbers>
 
@@ -116,7 +117,10 @@ void PhysicsWorld::refreshFixture(Collider& collider) {
 }
 
 void PhysicsWorld::step(float seconds) {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point started = measuring_ ? Clock::now() : Clock::time_point{};
     world_->Step(seconds, 8, 3);
+    if (measuring_) measuredSeconds_ += std::chrono::duration<double>(Clock::now() - started).count();
     for (b2Body* body = world_->GetBodyList(); body; body = body->GetNext()) {
         if (body->GetType() == b2_staticBody || !body->IsEnabled()) continue;
         GameObject* object = objectOf(body);

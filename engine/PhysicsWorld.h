@@ -48,10 +48,17 @@ public:
     /// Every enabled collider whose shape overlaps the circle (triggers included).
     std::vector<Collider*> overlapCircle(Vec2 center, float radius) const;
 
+    /// From now on adds up the wall time spent inside Box2D's world steps (benchmarks; off by default).
+    void measureSteps() { measuring_ = true; }
+    /// Seconds spent inside Box2D's world steps since measureSteps().
+    double measuredStepSeconds() const { return measuredSeconds_; }
+
 private:
     class Listener;
     std::unique_ptr<b2World> world_;
     std::unique_ptr<Listener> listener_;
+    bool measuring_ = false;
+    double measuredSeconds_ = 0.0;
 };
 
 }  // namespace engine

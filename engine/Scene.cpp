@@ -52,6 +52,7 @@ GameObject& Scene::create(const ObjectDef& def, const ObjectDef* source, Vec3 po
     physics_.add(*object);
     GameObject& ref = *object;
     byId_.emplace(ref.id_, &ref);
+    index_.add(ref);
     objects_.push_back(std::move(object));
     return ref;
 }
@@ -102,27 +103,27 @@ void Scene::destroyAfter(GameObject& object, float seconds) {
 }
 
 GameObject* Scene::find(const std::string& name) const {
-    for (const auto& o : objects_)
-        if (takesPart(*o) && o->name_ == name) return o.get();
+    for (GameObject* o : index_.named(name))
+        if (takesPart(*o)) return o;
     return nullptr;
 }
 
 GameObject* Scene::findWithTag(const std::string& tag) const {
-    for (const auto& o : objects_)
-        if (takesPart(*o) && o->tag_ == tag) return o.get();
+    for (GameObject* o : index_.tagged(tag))
+        if (takesPart(*o)) return o;
     return nullptr;
 }
 
 std::vector<GameObject*> Scene::findAllWithTag(const std::string& tag) const {
     std::vector<GameObject*> found;
-    for (const auto& o : objects_)
-        if (takesPart(*o) && o->tag_ == tag) found.push_back(o.get());
+    for (GameObject* o : index_.tagged(tag))
+        if (takesPart(*o)) found.push_back(o);
     return found;
 }
 
 GameObject* Scene::findIncludingInactive(const std::string& name) const {
-    for (const auto& o : objects_)
-        if (o->alive_ && o->name_ == name) return o.get();
+    for (GameObject* o : index_.named(name))
+        if (o->alive_) return o;
     return nullptr;
 }
 
@@ -131,10 +132,10 @@ GameObject* Scene::get(ObjectRef ref) const {
     return it != byId_.end() && it->second->alive_ ? it->second : nullptr;
 }
 
-std::vector<Collider*> Scene::overlapCircle(Vec2 center, float radius) const {
-    std::vector<Collider*> found = physics_.overlapCircle(center, radius);
-    std::erase_if(found, [this](Collider* c) { return !takesPart(c->gameObject()); });
-    return found;
+std::span<Collider* const> Scene::overlapCircle(Vec2 center, float radius) const {
+    physics_.overlapCircle(center, radius, overlaps_);
+    std::erase_if(overlaps_, [this](Collider* c) { return !takesPart(c->gameObject()); });
+    return overlaps_;
 }
 
 RaycastHit Scene::raycastPoint(Vec2 point) const {
@@ -208,9 +209,13 @@ void Scene::animate(float seconds) {
 
 void Scene::endOfFrame(float scaledSeconds) {
     time_ += static_cast<double>(scaledSeconds);
+    std::vector<GameObject*> dead;
     for (const auto& o : objects_) {
         if (o->removeAtEndOfFrame_ || (o->destroyAt_ >= 0.0 && o->destroyAt_ <= time_)) o->alive_ = false;
+        if (!o->alive_) dead.push_back(o.get());
     }
+    if (dead.empty()) return;
+    index_.removeDead(dead);
     std::erase_if(objects_, [this](const std::unique_ptr<GameObject>& o) {
         if (o->alive_) return false;
         physics_.remove(*o);

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
+#include "engine/ObjectIndex.h"
 #include "engine/PhysicsWorld.h"
 #include "engine/RaycastHit.h"
 #include "engine/Refs.h"
@@ -57,8 +59,8 @@ public:
     static ObjectRef ref(const GameObject* object) { return ObjectRef{object ? object->id() : 0}; }
 
     /// Every enabled collider of an active, living object that overlaps the circle (triggers and the
-    /// caller's own collider included; on-screen buttons excluded).
-    std::vector<Collider*> overlapCircle(Vec2 center, float radius) const;
+    /// caller's own collider included; on-screen buttons excluded). The list stays valid until the next query.
+    std::span<Collider* const> overlapCircle(Vec2 center, float radius) const;
     /// The enabled collider under the point that is drawn on top (ties: the earliest created), on-screen
     /// buttons included.
     RaycastHit raycastPoint(Vec2 point) const;
@@ -93,6 +95,8 @@ private:
     PhysicsWorld physics_;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::unordered_map<int, GameObject*> byId_;
+    ObjectIndex index_;
+    mutable std::vector<Collider*> overlaps_;  // the last overlap query's result, kept to reuse its memory
     double time_ = 0.0;
 };
 

@@ -149,24 +149,25 @@ std::vector<ContactPair> PhysicsWorld::persistingCollisions() const {
     return pairs;
 }
 
-std::vector<Collider*> PhysicsWorld::overlapCircle(Vec2 center, float radius) const {
+void PhysicsWorld::overlapCircle(Vec2 center, float radius, std::vector<Collider*>& found) const {
     struct Query final : b2QueryCallback {
+        explicit Query(std::vector<Collider*>& into) : found(into) {}
         b2CircleShape circle;
         b2Transform at;
-        std::vector<Collider*> found;
+        std::vector<Collider*>& found;
         bool ReportFixture(b2Fixture* fixture) override {
             if (b2TestOverlap(&circle, 0, fixture->GetShape(), 0, at, fixture->GetBody()->GetTransform()))
                 found.push_back(colliderOf(fixture));
             return true;
         }
-    } query;
+    } query(found);
+    found.clear();
     query.circle.m_radius = radius;
     query.at.Set(b2Vec2(center.x, center.y), 0.0f);
     b2AABB box;
     box.lowerBound.Set(center.x - radius, center.y - radius);
     box.upperBound.Set(center.x + radius, center.y + radius);
     world_->QueryAABB(&query, box);
-    return query.found;
 }
 
 }  // namespace engine

@@ -45,8 +45,8 @@ public:
     std::vector<ContactPair> takeTriggerBegins();
     /// Every touching pair of enabled solid colliders after the last step.
     std::vector<ContactPair> persistingCollisions() const;
-    /// Every enabled collider whose shape overlaps the circle (triggers included).
-    std::vector<Collider*> overlapCircle(Vec2 center, float radius) const;
+    /// Replaces `found` with every enabled collider whose shape overlaps the circle (triggers included).
+    void overlapCircle(Vec2 center, float radius, std::vector<Collider*>& found) const;
 
     /// From now on adds up the wall time spent inside Box2D's world steps (benchmarks; off by default).
     void measureSteps() { measuring_ = true; }

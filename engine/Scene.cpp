@@ -121,6 +121,12 @@ std::vector<GameObject*> Scene::findAllWithTag(const std::string& tag) const {
     return found;
 }
 
+void Scene::refsWithTag(const std::string& tag, std::vector<ObjectRef>& refs) const {
+    refs.clear();
+    for (GameObject* o : index_.tagged(tag))
+        if (takesPart(*o)) refs.push_back(ref(o));
+}
+
 GameObject* Scene::findIncludingInactive(const std::string& name) const {
     for (GameObject* o : index_.named(name))
         if (o->alive_) return o;

@@ -51,6 +51,9 @@ public:
     GameObject* findWithTag(const std::string& tag) const;
     /// All active, living objects with this tag, in creation order.
     std::vector<GameObject*> findAllWithTag(const std::string& tag) const;
+    /// Replaces `refs` with references to the same objects as findAllWithTag, reusing the list's memory
+    /// (for steps that refresh such a list every frame).
+    void refsWithTag(const std::string& tag, std::vector<ObjectRef>& refs) const;
     /// Like find, but also sees inactive objects (tools and the headless runner).
     GameObject* findIncludingInactive(const std::string& name) const;
     /// The living object a reference names, or null.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <unistd.h>
 
@@ -11,6 +12,7 @@
 #include "WindowSupport.h"
 #include "app/WindowInput.h"
 #include "app/WindowRunner.h"
+#include "engine/Scene.h"
 #include "engine/sdl/SdlRenderer.h"
 #include "engine/sdl/TextCache.h"
 #include "engine/sdl/TextureCache.h"
@@ -157,6 +159,70 @@ TEST_F(WindowRender, BarsKeepTheDesignAreaWhateverTheWindowShape) {
         if (k.bar.x >= 0) {
             EXPECT_TRUE(testing_support::sameColor(frame.at(k.bar.x, k.bar.y), {0, 0, 0, 255})) << k.width << "x" << k.height;
         }
+    }
+}
+
+// Sprites that nothing moves are kept drawn in a texture between frames: whatever changes about them, the
+// next frame must show what a renderer drawing that frame from scratch shows.
+TEST_F(WindowRender, KeptBackgroundFollowsEveryChangeOfItsSprites) {
+    fx.scene(R"({"name": "Still", "objects": [
+        {"name": "Sky", "sprite": {"name": "bg_meadow", "layer": -100, "scale": 1.8}},
+        {"name": "Tile", "position": [-1.0, 1.0], "sprite": {"name": "Block_3"}},
+        {"name": "Other", "position": [1.0, 1.0], "sprite": {"name": "Block_1"}},
+        {"name": "Blink", "position": [0, -1.0], "sprite": {"name": "Block_3", "layer": 1}, "animator": {"set": "blink"}}
+      ]})");
+    fx.content.validate(fx.registry);
+    testing_support::OffscreenWindow window(540, 960);
+    engine::TextureCache sprites(window.renderer);
+    sprites.loadFolder(std::filesystem::path(HOPSHOT_CONTENT_DIR) / "sprites", [](const std::string&) { return true; });
+    engine::TextCache text(window.renderer, std::filesystem::path(HOPSHOT_CONTENT_DIR) / "fonts/DejaVuSans-Bold.ttf");
+    engine::SdlRenderer kept(window.renderer, sprites, text);
+    testing_support::AdvertRig rig(fx.content, fx.registry);
+    rig.game.startScene("Still");
+    engine::Scene& scene = rig.game.scene();
+    engine::GameObject& tile = *scene.find("Tile");
+
+    struct Case {
+        const char* change;
+        std::function<void()> apply;
+        engine::Vec2 shake;
+        bool changesPicture = true;
+    };
+    const Case cases[] = {
+        {"nothing", [] {}, {}, false},
+        {"moved", [&] { tile.setPosition({-2.0f, 2.0f, 0.0f}); }, {}},
+        {"turned", [&] { tile.setRotation(30.0f); }, {}},
+        {"hidden", [&] { tile.sprite()->setVisible(false); }, {}},
+        {"shown again", [&] { tile.sprite()->setVisible(true); }, {}},
+        {"faded", [&] { tile.sprite()->setAlpha(0.4f); }, {}},
+        {"other sprite", [&] { tile.sprite()->setSprite("Block_6"); }, {}},
+        {"flipped", [&] { tile.sprite()->setFlipX(true); }, {}},
+        {"shaken", [] {}, {6.0f, -4.0f}},
+        {"still again", [] {}, {6.0f, -4.0f}, false},
+        {"unshaken", [] {}, {}},
+        {"deactivated", [&] { tile.setActive(false); }, {}},
+        {"destroyed", [&] { scene.destroy(*scene.find("Other")); }, {}},
+    };
+    auto differing = [](const Picture& a, const Picture& b) {
+        int count = 0;
+        for (size_t i = 0; i < a.pixels.size(); ++i)
+            count += !testing_support::sameColor(a.pixels[i], b.pixels[i]);
+        return count;
+    };
+    kept.drawScene(scene);
+    Picture before = window.read();
+    for (const Case& k : cases) {
+        k.apply();
+        kept.drawScene(scene, k.shake);
+        const Picture shown = window.read();
+        engine::SdlRenderer fresh(window.renderer, sprites, text);
+        fresh.drawScene(scene, k.shake);
+        const Picture expected = window.read();
+        EXPECT_EQ(differing(shown, expected), 0) << k.change;
+        if (k.changesPicture) {
+            EXPECT_GT(differing(shown, before), 0) << k.change << ": the picture changes";
+        }
+        before = shown;
     }
 }
 

@@ -1,0 +1,16 @@
+#include "engine/sdl/SpriteDraw.h"
+
+namespace engine {
+
+void SpriteDraw::drawOn(SDL_Renderer* renderer) const {
+    SDL_SetTextureAlphaMod(texture, alpha);
+    SDL_RenderCopyEx(renderer, texture, nullptr, &target, angle, nullptr, flip);
+}
+
+bool SpriteDraw::operator==(const SpriteDraw& other) const {
+    return texture == other.texture && target.x == other.target.x && target.y == other.target.y &&
+           target.w == other.target.w && target.h == other.target.h && alpha == other.alpha && angle == other.angle &&
+           flip == other.flip;
+}
+
+}  // namespace engine

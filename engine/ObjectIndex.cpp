@@ -12,15 +12,36 @@ void ObjectIndex::add(GameObject& object) {
 }
 
 void ObjectIndex::removeDead(const std::vector<GameObject*>& dead) {
-    // Each touched group is swept once, however many of its objects go.
-    std::vector<Group*> touched;
-    for (const GameObject* object : dead) {
-        touched.push_back(&byName_[object->name()]);
-        touched.push_back(&byTag_[object->tag()]);
+    std::vector<std::pair<Group*, GameObject*>> gone;
+    for (GameObject* object : dead) {
+        gone.emplace_back(&byName_[object->name()], object);
+        gone.emplace_back(&byTag_[object->tag()], object);
     }
-    std::sort(touched.begin(), touched.end());
-    touched.erase(std::unique(touched.begin(), touched.end()), touched.end());
-    for (Group* g : touched) std::erase_if(*g, [](const GameObject* o) { return !o->alive(); });
+    // Grouped by group, each group's dead still in creation order.
+    std::stable_sort(gone.begin(), gone.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (auto first = gone.begin(); first != gone.end();) {
+        const auto last = std::find_if(first, gone.end(), [&](const auto& g) { return g.first != first->first; });
+        remove(*first->first, std::span(first, last));
+        first = last;
+    }
+}
+
+void ObjectIndex::remove(Group& group, std::span<const std::pair<Group*, GameObject*>> dead) {
+    // The group and its dead run in the same order, so one pass that compares addresses finds them all;
+    // it stops at the last one, which for dust (gone oldest first) is near the front.
+    auto kept = group.begin();
+    auto next = dead.begin();
+    for (auto it = group.begin(); it != group.end(); ++it) {
+        if (next == dead.end()) {
+            kept = std::move(it, group.end(), kept);
+            break;
+        }
+        if (*it == next->second)
+            ++next;
+        else
+            *kept++ = *it;
+    }
+    group.erase(kept, group.end());
 }
 
 const ObjectIndex::Group& ObjectIndex::group(const Groups& groups, const std::string& key) {

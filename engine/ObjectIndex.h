@@ -1,7 +1,9 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -16,8 +18,8 @@ public:
 
     /// Adds a new object at the end of its groups (objects come in creation order).
     void add(GameObject& object);
-    /// Takes every object that is no longer alive out of the groups of the `dead` ones; call it before
-    /// they are freed.
+    /// Takes the `dead` objects, given in creation order, out of their groups; call it before they are
+    /// freed.
     void removeDead(const std::vector<GameObject*>& dead);
 
     /// The objects with this name (destroyed ones included until removed), in creation order.
@@ -28,6 +30,7 @@ public:
 private:
     using Groups = std::unordered_map<std::string, Group>;
     static const Group& group(const Groups& groups, const std::string& key);
+    static void remove(Group& group, std::span<const std::pair<Group*, GameObject*>> dead);
 
     Groups byName_;
     Groups byTag_;

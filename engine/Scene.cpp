@@ -41,6 +41,7 @@ GameObject& Scene::create(const ObjectDef& def, const ObjectDef* source, Vec3 po
     if (def.animator) object->animator_ = std::make_unique<Animator>(engine_->content().findAnimation(def.animator->set));
     if (object->animator_)
         for (const auto& [name, value] : def.animator->parameters) object->animator_->setInteger(name, value);
+    Moments moments{false, false};
     for (const BehaviourDef& b : def.behaviours) {
         auto behaviour = engine_->registry().create(b.className);
         assert(behaviour && "content validation lets no unknown class through");
@@ -48,11 +49,18 @@ GameObject& Scene::create(const ObjectDef& def, const ObjectDef* source, Vec3 po
         behaviour->owner_ = object.get();
         behaviour->className_ = b.className;
         object->behaviours_.push_back(std::move(behaviour));
+        const Moments own = engine_->registry().moments(b.className);
+        moments.fixedUpdate |= own.fixedUpdate;
+        moments.update |= own.update;
     }
     physics_.add(*object);
     GameObject& ref = *object;
     byId_.emplace(ref.id_, &ref);
     index_.add(ref);
+    unstarted_.push_back(&ref);
+    if (moments.fixedUpdate) physicsSteppers_.push_back(&ref);
+    if (moments.update) frameSteppers_.push_back(&ref);
+    if (ref.animator_) animated_.push_back(&ref);
     objects_.push_back(std::move(object));
     return ref;
 }
@@ -160,9 +168,9 @@ RaycastHit Scene::raycastPoint(Vec2 point) const {
 void Scene::syncBody(GameObject& object) { physics_.syncTransform(object); }
 
 void Scene::physicsTick(float seconds) {
-    const size_t count = objects_.size();
+    const size_t count = physicsSteppers_.size();
     for (size_t i = 0; i < count; ++i) {
-        GameObject& o = *objects_[i];
+        GameObject& o = *physicsSteppers_[i];
         if (!o.started_) continue;
         for (auto& b : o.behaviours_) {
             if (!takesPart(o)) break;
@@ -191,26 +199,27 @@ void Scene::deliver(const ContactPair& pair, bool trigger) {
 
 void Scene::runStarts() {
     // Objects created by a start step get theirs in the same pass.
-    for (size_t i = 0; i < objects_.size(); ++i) {
-        GameObject& o = *objects_[i];
+    for (size_t i = 0; i < unstarted_.size(); ++i) {
+        GameObject& o = *unstarted_[i];
         if (o.started_ || !takesPart(o)) continue;
         o.started_ = true;
         for (size_t k = 0; k < o.behaviours_.size() && takesPart(o); ++k) o.behaviours_[k]->start();
     }
+    std::erase_if(unstarted_, [](const GameObject* o) { return o->started_; });
 }
 
 void Scene::runUpdates(int frame) {
-    const size_t count = objects_.size();
+    const size_t count = frameSteppers_.size();
     for (size_t i = 0; i < count; ++i) {
-        GameObject& o = *objects_[i];
+        GameObject& o = *frameSteppers_[i];
         if (!o.started_ || o.createdFrame_ >= frame) continue;
         for (size_t k = 0; k < o.behaviours_.size() && takesPart(o); ++k) o.behaviours_[k]->update();
     }
 }
 
 void Scene::animate(float seconds) {
-    for (const auto& o : objects_)
-        if (o->animator_ && takesPart(*o)) o->animator_->advance(seconds, o->sprite_.get());
+    for (GameObject* o : animated_)
+        if (takesPart(*o)) o->animator_->advance(seconds, o->sprite_.get());
 }
 
 void Scene::endOfFrame(float scaledSeconds) {
@@ -222,6 +231,8 @@ void Scene::endOfFrame(float scaledSeconds) {
     }
     if (dead.empty()) return;
     index_.removeDead(dead);
+    auto isDead = [](const GameObject* o) { return !o->alive_; };
+    for (auto* list : {&unstarted_, &physicsSteppers_, &frameSteppers_, &animated_}) std::erase_if(*list, isDead);
     std::erase_if(objects_, [this](const std::unique_ptr<GameObject>& o) {
         if (o->alive_) return false;
         physics_.remove(*o);

@@ -99,6 +99,11 @@ private:
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::unordered_map<int, GameObject*> byId_;
     ObjectIndex index_;
+    // The objects that each pass visits, in creation order: most objects (tiles, dust) sit out most passes.
+    std::vector<GameObject*> unstarted_;
+    std::vector<GameObject*> physicsSteppers_;  // with a behaviour that has a physics step
+    std::vector<GameObject*> frameSteppers_;    // with a behaviour that has a frame step
+    std::vector<GameObject*> animated_;
     mutable std::vector<Collider*> overlaps_;  // the last overlap query's result, kept to reuse its memory
     double time_ = 0.0;
 };

@@ -117,6 +117,7 @@ void PhysicsWorld::refreshFixture(Collider& collider) {
 }
 
 void PhysicsWorld::step(float seconds) {
+    listener_->begins.clear();
     using Clock = std::chrono::steady_clock;
     const Clock::time_point started = measuring_ ? Clock::now() : Clock::time_point{};
     world_->Step(seconds, 8, 3);
@@ -131,22 +132,18 @@ void PhysicsWorld::step(float seconds) {
     }
 }
 
-std::vector<ContactPair> PhysicsWorld::takeTriggerBegins() {
-    std::vector<ContactPair> begins;
-    begins.swap(listener_->begins);
-    return begins;
-}
+const std::vector<ContactPair>& PhysicsWorld::triggerBegins() const { return listener_->begins; }
 
-std::vector<ContactPair> PhysicsWorld::persistingCollisions() const {
-    std::vector<ContactPair> pairs;
+const std::vector<ContactPair>& PhysicsWorld::persistingCollisions() {
+    persisting_.clear();
     for (b2Contact* c = world_->GetContactList(); c; c = c->GetNext()) {
         if (!c->IsTouching() || !c->IsEnabled()) continue;
         b2Fixture* a = c->GetFixtureA();
         b2Fixture* b = c->GetFixtureB();
         if (a->IsSensor() || b->IsSensor()) continue;
-        pairs.push_back({colliderOf(a), colliderOf(b)});
+        persisting_.push_back({colliderOf(a), colliderOf(b)});
     }
-    return pairs;
+    return persisting_;
 }
 
 void PhysicsWorld::overlapCircle(Vec2 center, float radius, std::vector<Collider*>& found) const {

@@ -178,7 +178,7 @@ void Scene::physicsTick(float seconds) {
         }
     }
     physics_.step(seconds);
-    for (const ContactPair& pair : physics_.takeTriggerBegins()) deliver(pair, true);
+    for (const ContactPair& pair : physics_.triggerBegins()) deliver(pair, true);
     for (const ContactPair& pair : physics_.persistingCollisions()) deliver(pair, false);
 }
 

@@ -7,7 +7,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include <ctime>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -23,14 +23,13 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double secondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
+// Processor time, so that other work on the machine does not count.
+double secondsSince(std::clock_t start) { return static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC; }
 
 /// One play of a replay up to the frame before its exit loads the next scene: every frame is a level frame.
 struct Played {
     int frames = 0;
-    double seconds = 0.0;     ///< wall time of the frames
+    double seconds = 0.0;       ///< processor time of the frames
     double box2dSeconds = 0.0;  ///< of which inside Box2D's world steps (only when measured)
 };
 
@@ -42,7 +41,7 @@ Played play(const solver::GameContent& game, const solver::ReplayFile& replay, b
     session.start("Level_" + std::to_string(replay.level));
     if (measureBox2D) session.scene().physics().measureSteps();
     Played played;
-    const Clock::time_point start = Clock::now();
+    const std::clock_t start = std::clock();
     for (int frame = 1; frame < replay.expectFrame; ++frame) {
         for (solver::Button button : replay.script.tapsAt(frame)) session.tap(solver::buttonName(button));
         session.runFrame();
@@ -104,7 +103,7 @@ void BM_CrowdedScene(benchmark::State& state) {
     for (int i = 0; i < 240; ++i) session.runFrame();  // the dust reaches its steady number
     double objects = 0.0, seconds = 0.0;
     for (auto _ : state) {
-        const Clock::time_point start = Clock::now();
+        const std::clock_t start = std::clock();
         session.runFrame();
         seconds += secondsSince(start);
         objects += static_cast<double>(session.scene().objects().size());

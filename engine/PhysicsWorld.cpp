@@ -3,8 +3,8 @@
 #include <box2d/box2d.h>
 
 #include <cassert>
-#include <chrono>
 #include <cmath>
+#include <ctime>
 #include <numbers>
 
 #include "engine/GameObject.h"
@@ -118,10 +118,9 @@ void PhysicsWorld::refreshFixture(Collider& collider) {
 
 void PhysicsWorld::step(float seconds) {
     listener_->begins.clear();
-    using Clock = std::chrono::steady_clock;
-    const Clock::time_point started = measuring_ ? Clock::now() : Clock::time_point{};
+    const std::clock_t started = measuring_ ? std::clock() : 0;
     world_->Step(seconds, 8, 3);
-    if (measuring_) measuredSeconds_ += std::chrono::duration<double>(Clock::now() - started).count();
+    if (measuring_) measuredSeconds_ += static_cast<double>(std::clock() - started) / CLOCKS_PER_SEC;
     for (b2Body* body = world_->GetBodyList(); body; body = body->GetNext()) {
         if (body->GetType() == b2_staticBody || !body->IsEnabled()) continue;
         GameObject* object = objectOf(body);

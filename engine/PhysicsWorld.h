@@ -49,9 +49,9 @@ public:
     /// Replaces `found` with every enabled collider whose shape overlaps the circle (triggers included).
     void overlapCircle(Vec2 center, float radius, std::vector<Collider*>& found) const;
 
-    /// From now on adds up the wall time spent inside Box2D's world steps (benchmarks; off by default).
+    /// From now on adds up the processor time spent inside Box2D's world steps (benchmarks; off by default).
     void measureSteps() { measuring_ = true; }
-    /// Seconds spent inside Box2D's world steps since measureSteps().
+    /// Processor seconds spent inside Box2D's world steps since measureSteps().
     double measuredStepSeconds() const { return measuredSeconds_; }
 
 private:

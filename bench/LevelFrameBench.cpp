@@ -76,6 +76,9 @@ void BM_ReplayedLevel(benchmark::State& state, const std::string& file) {
 }
 BENCHMARK_CAPTURE(BM_ReplayedLevel, Level_14, std::string("level_14_seed1.txt"))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ReplayedLevel, Level_12, std::string("level_12_seed1.txt"))->Unit(benchmark::kMillisecond);
+// The slowest frames of all 117 replays.
+BENCHMARK_CAPTURE(BM_ReplayedLevel, Level_13_seed3, std::string("level_13_seed3.txt"))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ReplayedLevel, Level_15_seed2, std::string("level_15_seed2.txt"))->Unit(benchmark::kMillisecond);
 
 // Rows one unit apart, each a floor of tiles with one walking enemy that leaves dust as it goes.
 nlohmann::json crowdedScene(const std::string& name, int rows) {

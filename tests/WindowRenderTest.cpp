@@ -226,6 +226,34 @@ TEST_F(WindowRender, KeptBackgroundFollowsEveryChangeOfItsSprites) {
     }
 }
 
+// Opaque images are copied without blending; turned ones must still leave what is behind their corners.
+TEST_F(WindowRender, TurnedOpaqueTileLeavesTheBackgroundAtItsCorners) {
+    fx.scene(R"({"name": "Turned", "objects": [
+        {"name": "Sky", "sprite": {"name": "bg_meadow", "layer": -100, "scale": 1.8}},
+        {"name": "Tile", "rotation": 45, "sprite": {"name": "Block_6", "scale": 4, "flip_x": true}}
+      ]})");
+    fx.content.validate(fx.registry);
+    testing_support::OffscreenWindow window(540, 960);
+    engine::TextureCache sprites(window.renderer);
+    sprites.loadFolder(std::filesystem::path(HOPSHOT_CONTENT_DIR) / "sprites", [](const std::string&) { return true; });
+    engine::TextCache text(window.renderer, std::filesystem::path(HOPSHOT_CONTENT_DIR) / "fonts/DejaVuSans-Bold.ttf");
+    engine::SdlRenderer renderer(window.renderer, sprites, text);
+    testing_support::AdvertRig rig(fx.content, fx.registry);
+    rig.game.startScene("Turned");
+    renderer.drawScene(rig.game.scene());
+    const Picture turned = window.read();
+    rig.game.scene().find("Tile")->setActive(false);
+    renderer.drawScene(rig.game.scene());
+    const Picture sky = window.read();
+    // The unturned tile would span 16 x 4 image pixels at 92.3 / 40 screen pixels each about the centre.
+    const int half = static_cast<int>(16 * 4 * (960.0f / 10.4f) / 40.0f / 2.0f);
+    for (const SDL_Point corner : {SDL_Point{270 - half + 3, 480 - half + 3}, SDL_Point{270 + half - 3, 480 + half - 3}})
+        EXPECT_TRUE(testing_support::sameColor(turned.at(corner.x, corner.y), sky.at(corner.x, corner.y)))
+            << testing_support::describe(turned.at(corner.x, corner.y)) << " instead of the sky's "
+            << testing_support::describe(sky.at(corner.x, corner.y));
+    EXPECT_FALSE(testing_support::sameColor(turned.at(270, 480), sky.at(270, 480))) << "the tile itself is drawn";
+}
+
 TEST_F(WindowRender, AdvertCoversTheScreenCountsDownAndOffersSkipFromTheSecondSecond) {
     fx.scene(R"({"name": "Play", "objects": [{"name": "Tile", "sprite": {"name": "Block_3", "scale": 30}}]})");
     fx.content.validate(fx.registry);

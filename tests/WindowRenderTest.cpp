@@ -71,6 +71,22 @@ void expectSprite(const Picture& frame, const Placement& at, const std::string& 
     EXPECT_GT(checked, 4) << sprite;
 }
 
+/// An offscreen window that draws a fixture's scenes with every sprite of the game.
+struct SceneDrawing {
+    explicit SceneDrawing(testing_support::Fixture& fx)
+        : sprites(window.renderer),
+          text(window.renderer, std::filesystem::path(HOPSHOT_CONTENT_DIR) / "fonts/DejaVuSans-Bold.ttf"),
+          renderer(window.renderer, sprites, text),
+          rig(fx.content, fx.registry) {
+        sprites.loadFolder(std::filesystem::path(HOPSHOT_CONTENT_DIR) / "sprites", [](const std::string&) { return true; });
+    }
+    testing_support::OffscreenWindow window{540, 960};
+    engine::TextureCache sprites;
+    engine::TextCache text;
+    engine::SdlRenderer renderer;
+    testing_support::AdvertRig rig;
+};
+
 class WindowRender : public ::testing::Test {
 protected:
     WindowRender() {
@@ -172,14 +188,9 @@ TEST_F(WindowRender, KeptBackgroundFollowsEveryChangeOfItsSprites) {
         {"name": "Blink", "position": [0, -1.0], "sprite": {"name": "Block_3", "layer": 1}, "animator": {"set": "blink"}}
       ]})");
     fx.content.validate(fx.registry);
-    testing_support::OffscreenWindow window(540, 960);
-    engine::TextureCache sprites(window.renderer);
-    sprites.loadFolder(std::filesystem::path(HOPSHOT_CONTENT_DIR) / "sprites", [](const std::string&) { return true; });
-    engine::TextCache text(window.renderer, std::filesystem::path(HOPSHOT_CONTENT_DIR) / "fonts/DejaVuSans-Bold.ttf");
-    engine::SdlRenderer kept(window.renderer, sprites, text);
-    testing_support::AdvertRig rig(fx.content, fx.registry);
-    rig.game.startScene("Still");
-    engine::Scene& scene = rig.game.scene();
+    SceneDrawing drawing(fx);
+    drawing.rig.game.startScene("Still");
+    engine::Scene& scene = drawing.rig.game.scene();
     engine::GameObject& tile = *scene.find("Tile");
 
     struct Case {
@@ -209,15 +220,15 @@ TEST_F(WindowRender, KeptBackgroundFollowsEveryChangeOfItsSprites) {
             count += !testing_support::sameColor(a.pixels[i], b.pixels[i]);
         return count;
     };
-    kept.drawScene(scene);
-    Picture before = window.read();
+    drawing.renderer.drawScene(scene);
+    Picture before = drawing.window.read();
     for (const Case& k : cases) {
         k.apply();
-        kept.drawScene(scene, k.shake);
-        const Picture shown = window.read();
-        engine::SdlRenderer fresh(window.renderer, sprites, text);
+        drawing.renderer.drawScene(scene, k.shake);
+        const Picture shown = drawing.window.read();
+        engine::SdlRenderer fresh(drawing.window.renderer, drawing.sprites, drawing.text);
         fresh.drawScene(scene, k.shake);
-        const Picture expected = window.read();
+        const Picture expected = drawing.window.read();
         EXPECT_EQ(differing(shown, expected), 0) << k.change;
         if (k.changesPicture) {
             EXPECT_GT(differing(shown, before), 0) << k.change << ": the picture changes";
@@ -233,18 +244,13 @@ TEST_F(WindowRender, TurnedOpaqueTileLeavesTheBackgroundAtItsCorners) {
         {"name": "Tile", "rotation": 45, "sprite": {"name": "Block_6", "scale": 4, "flip_x": true}}
       ]})");
     fx.content.validate(fx.registry);
-    testing_support::OffscreenWindow window(540, 960);
-    engine::TextureCache sprites(window.renderer);
-    sprites.loadFolder(std::filesystem::path(HOPSHOT_CONTENT_DIR) / "sprites", [](const std::string&) { return true; });
-    engine::TextCache text(window.renderer, std::filesystem::path(HOPSHOT_CONTENT_DIR) / "fonts/DejaVuSans-Bold.ttf");
-    engine::SdlRenderer renderer(window.renderer, sprites, text);
-    testing_support::AdvertRig rig(fx.content, fx.registry);
-    rig.game.startScene("Turned");
-    renderer.drawScene(rig.game.scene());
-    const Picture turned = window.read();
-    rig.game.scene().find("Tile")->setActive(false);
-    renderer.drawScene(rig.game.scene());
-    const Picture sky = window.read();
+    SceneDrawing drawing(fx);
+    drawing.rig.game.startScene("Turned");
+    drawing.renderer.drawScene(drawing.rig.game.scene());
+    const Picture turned = drawing.window.read();
+    drawing.rig.game.scene().find("Tile")->setActive(false);
+    drawing.renderer.drawScene(drawing.rig.game.scene());
+    const Picture sky = drawing.window.read();
     // The unturned tile would span 16 x 4 image pixels at 92.3 / 40 screen pixels each about the centre.
     const int half = static_cast<int>(16 * 4 * (960.0f / 10.4f) / 40.0f / 2.0f);
     for (const SDL_Point corner : {SDL_Point{270 - half + 3, 480 - half + 3}, SDL_Point{270 + half - 3, 480 + half - 3}})
@@ -257,12 +263,10 @@ TEST_F(WindowRender, TurnedOpaqueTileLeavesTheBackgroundAtItsCorners) {
 TEST_F(WindowRender, AdvertCoversTheScreenCountsDownAndOffersSkipFromTheSecondSecond) {
     fx.scene(R"({"name": "Play", "objects": [{"name": "Tile", "sprite": {"name": "Block_3", "scale": 30}}]})");
     fx.content.validate(fx.registry);
-    testing_support::OffscreenWindow window(540, 960);
-    engine::TextureCache sprites(window.renderer);
-    sprites.loadFolder(std::filesystem::path(HOPSHOT_CONTENT_DIR) / "sprites", [](const std::string&) { return true; });
-    engine::TextCache text(window.renderer, std::filesystem::path(HOPSHOT_CONTENT_DIR) / "fonts/DejaVuSans-Bold.ttf");
-    engine::SdlRenderer renderer(window.renderer, sprites, text);
-    testing_support::AdvertRig rig(fx.content, fx.registry);
+    SceneDrawing drawing(fx);
+    testing_support::OffscreenWindow& window = drawing.window;
+    engine::SdlRenderer& renderer = drawing.renderer;
+    testing_support::AdvertRig& rig = drawing.rig;
     app::WindowInput input(rig.game, rig.ads);
     rig.game.startScene("Play");
     rig.ads.initialize("id", false);

@@ -38,8 +38,7 @@ void frameStep(engine::Behaviour& exit, ExitFields fields, const std::function<v
     }
     if (fields.status == "Idle") {
         setState(0);
-        fields.Vrag.clear();
-        for (engine::GameObject* enemy : exit.scene().findAllWithTag("Vrag")) fields.Vrag.push_back(engine::Scene::ref(enemy));
+        exit.scene().refsWithTag("Vrag", fields.Vrag);
         if (fields.Vrag.empty()) fields.status = "View";
     }
     if (fields.status == "View") {

@@ -78,8 +78,7 @@ void Control_main::start() {
 void Control_main::update() {
     setShown(scene(), Fon, Zahod >= kGiftEntries);
 
-    Main.clear();
-    for (engine::GameObject* object : scene().findAllWithTag("Main")) Main.push_back(engine::Scene::ref(object));
+    scene().refsWithTag("Main", Main);
     if (Main.empty()) scene().instantiate(Main_character, kCharacterEntry);
 
     if (engine().device().isAndroid() && engine().input().backPressed()) leave();

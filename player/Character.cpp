@@ -97,8 +97,7 @@ void Character::dyingStep() {
 }
 
 void Character::refreshShotInFlight() {
-    shoot.clear();
-    for (engine::GameObject* shot : scene().findAllWithTag(kPuliaTag)) shoot.push_back(engine::Scene::ref(shot));
+    scene().refsWithTag(kPuliaTag, shoot);
     IsAttack = !shoot.empty();
 }
 

@@ -114,8 +114,7 @@ void Control::leaveStep() {
 }
 
 void Control::findPlayer() {
-    Character.clear();
-    for (engine::GameObject* object : scene().findAllWithTag("Character")) Character.push_back(engine::Scene::ref(object));
+    scene().refsWithTag("Character", Character);
     if (Character.empty()) Exit_state = true;
 }
 

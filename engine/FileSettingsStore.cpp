@@ -136,12 +136,14 @@ std::string localTimeStamp() {
 
 // Renames without ever replacing `to`; returns 0 or the errno value.
 int renameWithoutReplacing(const fs::path& from, const fs::path& to) {
+#ifdef RENAME_NOREPLACE
     if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
         return 0;
     }
     if (errno != EINVAL && errno != ENOSYS) {
         return errno;
     }
+#endif
     // The file system cannot refuse to replace by itself: check first, accepting the tiny race.
     std::error_code ignored;
     if (fs::exists(to, ignored)) {

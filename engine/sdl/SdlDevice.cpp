@@ -1,10 +1,14 @@
 #include "engine/sdl/SdlDevice.h"
 
-#include <ifaddrs.h>
-#include <net/if.h>
-
 #include <cmath>
 #include <numbers>
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#else
+#include <ifaddrs.h>
+#include <net/if.h>
+#endif
 
 namespace engine {
 
@@ -24,6 +28,13 @@ SDL_Haptic* openRumble() {
     return nullptr;
 }
 
+#ifdef __EMSCRIPTEN__
+// The browser knows whether it is online and whether the device can vibrate; there is no interface list.
+EM_JS(bool, browserOnline, (), { return navigator.onLine !== false; });
+EM_JS(bool, browserVibrate, (int ms), { return typeof navigator.vibrate === "function" && navigator.vibrate(ms); });
+
+bool anyInterfaceUp() { return browserOnline(); }
+#else
 bool anyInterfaceUp() {
     ifaddrs* list = nullptr;
     if (getifaddrs(&list) != 0) return false;
@@ -33,6 +44,7 @@ bool anyInterfaceUp() {
     freeifaddrs(list);
     return up;
 }
+#endif
 
 }  // namespace
 
@@ -45,6 +57,9 @@ SdlDevice::~SdlDevice() {
 
 void SdlDevice::vibrate() {
     if (haptic_ && SDL_HapticRumblePlay(haptic_, kRumbleStrength, kRumbleMs) == 0) return;
+#ifdef __EMSCRIPTEN__
+    if (browserVibrate(static_cast<int>(kRumbleMs))) return;
+#endif
     if (settings_.shake) shakeLeft_ = kShakeSeconds;
 }
 

@@ -113,6 +113,7 @@ struct WindowRunner::Parts {
     std::unique_ptr<engine::SdlRenderer> drawer;
     std::unique_ptr<engine::Engine> game;
     std::unique_ptr<WindowInput> input;
+    Clock::time_point lastFrame = Clock::now();
     int framesDrawn = 0;
     int fpsFrames = 0;
     Clock::time_point fpsSince = Clock::now();
@@ -273,33 +274,40 @@ int WindowRunner::open() {
     p.input = std::make_unique<WindowInput>(*p.game, *p.ads);
     p.updateViewport();
     p.game->startScene(first);
+    p.lastFrame = Clock::now();
     return 0;
 }
 
 int WindowRunner::run(const FrameHook& hook) {
     Parts& p = *parts_;
-    Clock::time_point last = Clock::now();
     for (;;) {
         if (p.options.screenshot && p.game->frame() >= *p.options.frames) {
             p.draw();
             return p.saveScreenshot();
         }
         const Clock::time_point frameStart = Clock::now();
-        if (!p.pumpEvents()) return 0;
-        const double real = std::chrono::duration<double>(frameStart - last).count();
-        last = frameStart;
-        const double dt = p.options.screenshot ? kScreenshotStep : std::clamp(real, 0.0, kLongestStep);
-        p.game->step(dt);
-        p.device->update(static_cast<float>(dt));
-        if (p.device->quitRequested()) return 0;
-        if (!p.options.screenshot) {
-            p.draw();
-            SDL_RenderPresent(p.renderer);
-            p.reportFps();
-        }
+        if (!frame()) return 0;
         if (hook && !hook(*p.game)) return 0;
         if (!p.options.screenshot) p.pace(frameStart);
     }
+}
+
+bool WindowRunner::frame() {
+    Parts& p = *parts_;
+    const Clock::time_point now = Clock::now();
+    if (!p.pumpEvents()) return false;
+    const double real = std::chrono::duration<double>(now - p.lastFrame).count();
+    p.lastFrame = now;
+    const double dt = p.options.screenshot ? kScreenshotStep : std::clamp(real, 0.0, kLongestStep);
+    p.game->step(dt);
+    p.device->update(static_cast<float>(dt));
+    if (p.device->quitRequested()) return false;
+    if (!p.options.screenshot) {
+        p.draw();
+        SDL_RenderPresent(p.renderer);
+        p.reportFps();
+    }
+    return true;
 }
 
 int runWindow(const Options& options, const engine::Content& content, const engine::BehaviourRegistry& registry,

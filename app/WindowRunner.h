@@ -37,9 +37,14 @@ public:
     /// Opens the window, loads every sprite, clip and the font, and starts the first scene. Returns 0, or
     /// 2 after printing one line (no display, a file that cannot be read, an unknown scene).
     int open();
-    /// Runs frames until the window closes, the game quits, the screenshot is written or `hook` says stop.
-    /// Returns the process exit code. Call after a successful open().
+    /// Runs frames until the window closes, the game quits, the screenshot is written or `hook` says stop,
+    /// pacing them to the display. Returns the process exit code. Call after a successful open().
     int run(const FrameHook& hook = {});
+    /// One frame of the window loop: the window's events, one engine step of the real time since the last
+    /// frame (1/60 s with --screenshot), then drawing and presenting (not with --screenshot). Never waits:
+    /// its caller paces the frames (run() here; a browser's main loop calls it once per animation frame).
+    /// Returns false once the game should end (the window closed or the game quit).
+    bool frame();
     /// The running engine (after a successful open()).
     engine::Engine& engine();
 

@@ -104,6 +104,8 @@ Plays Hopshot in a window (mouse or touch; see the README for the keys).
   --fps                 print frames per second once a second
   --no-shake            no camera shake in place of vibration
   --screenshot PATH     render after --frames N frames to a PNG and exit (no display needed)
+  --input FILE          play a headless input file: its taps at their frames, fixed 1/60 s frames,
+                        the clock starting at --clock-ms MS; --trace prints each scene load
   --content DIR         content folder (default: the source tree's content/)
 
 Headless (no window, fixed frame time, virtual clock):

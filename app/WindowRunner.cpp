@@ -10,11 +10,18 @@
 #include <cstdlib>
 #include <thread>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
+#include "app/InputScript.h"
 #include "app/WindowInput.h"
 #include "engine/Clock.h"
 #include "engine/Content.h"
 #include "engine/Engine.h"
+#include "engine/Log.h"
 #include "engine/Scene.h"
+#include "engine/ScriptedTouch.h"
 #include "engine/sdl/LoadError.h"
 #include "engine/sdl/LocalAdService.h"
 #include "engine/sdl/SdlAudio.h"
@@ -35,6 +42,8 @@ const Clock::time_point kProgramStart = Clock::now();
 constexpr double kScreenshotStep = 1.0 / 60.0;
 // Movement takes at most this much real time per frame, as many physics ticks as the engine allows.
 constexpr double kLongestStep = engine::Engine::kMaxTicksPerFrame * engine::Engine::kFixedStep;
+// Scripted taps use fingers of their own, well clear of the ones SDL numbers.
+constexpr int kFirstScriptFinger = 1 << 20;
 constexpr const char* kFontFile = "fonts/DejaVuSans-Bold.ttf";
 
 // On a Linux desktop a window needs X11 or Wayland; elsewhere, or when SDL_VIDEODRIVER names one, let SDL try.
@@ -93,6 +102,8 @@ struct WindowRunner::Parts {
     bool pumpEvents();
     void draw();
     void pace(Clock::time_point frameStart) const;
+    void playScript();
+    void traceScenes();
     void reportFps();
     int saveScreenshot() const;
 
@@ -100,7 +111,12 @@ struct WindowRunner::Parts {
     const engine::Content& content;
     const engine::BehaviourRegistry& registry;
     engine::SettingsStore& store;
-    engine::SystemClock clock;
+    engine::SystemClock systemClock;
+    engine::VirtualClock scriptClock{options.clockMs};
+    std::vector<InputLine> script;   // with --input: taps at their frames, fixed steps, the virtual clock
+    std::size_t nextLine = 0;
+    int nextFinger = kFirstScriptFinger;
+    std::size_t tracedLoads = 0;
     bool sdlStarted = false;
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
@@ -217,6 +233,29 @@ void WindowRunner::Parts::pace(Clock::time_point frameStart) const {
                                                    std::chrono::duration<double>(pacedFrameSeconds)));
 }
 
+void WindowRunner::Parts::playScript() {
+    const int frame = game->frame() + 1;
+    for (; nextLine < script.size() && script[nextLine].frame == frame; ++nextLine) {
+        const InputLine& line = script[nextLine];
+        switch (line.kind) {
+            case InputLine::Kind::Tap:
+                if (!engine::tapObject(*game, line.objectName, nextFinger))
+                    engine::logWarning("frame " + std::to_string(frame) + ": no object \"" + line.objectName + "\" to tap");
+                break;
+            case InputLine::Kind::Touch: engine::tapWorld(*game, line.world, nextFinger); break;
+            case InputLine::Kind::Back: game->input().pressBack(); break;
+        }
+        ++nextFinger;
+    }
+}
+
+void WindowRunner::Parts::traceScenes() {
+    const auto& loads = game->sceneLoads();
+    for (; tracedLoads < loads.size(); ++tracedLoads)
+        std::printf("frame %d: scene \"%s\"\n", loads[tracedLoads].frame, loads[tracedLoads].scene.c_str());
+    std::fflush(stdout);
+}
+
 void WindowRunner::Parts::reportFps() {
     ++framesDrawn;
     if (!options.showFps) return;
@@ -258,6 +297,14 @@ int WindowRunner::open() {
         std::fprintf(stderr, "hopshot: unknown scene \"%s\"\n", first.c_str());
         return 2;
     }
+    if (p.options.input) {
+        try {
+            p.script = readInputScript(*p.options.input);
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "hopshot: %s\n", e.what());
+            return 2;
+        }
+    }
     if (const int failed = p.openWindow()) return failed;
     try {
         p.loadFiles();
@@ -268,9 +315,10 @@ int WindowRunner::open() {
     p.device = std::make_unique<engine::SdlDevice>(engine::SdlDevice::Settings{p.options.android, p.options.network, p.options.shake});
     p.ads = std::make_unique<engine::LocalAdService>(*p.audio);
     p.drawer = std::make_unique<engine::SdlRenderer>(p.renderer, *p.sprites, *p.text);
+    engine::Clock& clock = p.options.input ? static_cast<engine::Clock&>(p.scriptClock) : p.systemClock;
     p.game = std::make_unique<engine::Engine>(p.content, p.registry,
-                                              engine::Platform{p.store, *p.device, *p.ads, *p.audio, p.clock},
-                                              static_cast<std::uint32_t>(p.clock.milliseconds()));
+                                              engine::Platform{p.store, *p.device, *p.ads, *p.audio, clock},
+                                              static_cast<std::uint32_t>(clock.milliseconds()));
     p.input = std::make_unique<WindowInput>(*p.game, *p.ads);
     p.updateViewport();
     p.game->startScene(first);
@@ -298,8 +346,12 @@ bool WindowRunner::frame() {
     if (!p.pumpEvents()) return false;
     const double real = std::chrono::duration<double>(now - p.lastFrame).count();
     p.lastFrame = now;
-    const double dt = p.options.screenshot ? kScreenshotStep : std::clamp(real, 0.0, kLongestStep);
+    const bool fixedSteps = p.options.screenshot || p.options.input;
+    const double dt = fixedSteps ? kScreenshotStep : std::clamp(real, 0.0, kLongestStep);
+    if (p.options.input) p.playScript();
     p.game->step(dt);
+    p.scriptClock.advance(dt);
+    if (p.options.trace) p.traceScenes();
     p.device->update(static_cast<float>(dt));
     if (p.device->quitRequested()) return false;
     if (!p.options.screenshot) {
@@ -310,11 +362,29 @@ bool WindowRunner::frame() {
     return true;
 }
 
+#ifdef __EMSCRIPTEN__
+// The browser owns the loop: it calls one frame per animation frame, and main never returns into the
+// code after emscripten_set_main_loop, so what main made stays alive for the whole run.
+int runWindow(const Options& options, const engine::Content& content, const engine::BehaviourRegistry& registry,
+              engine::SettingsStore& store) {
+    WindowRunner runner(options, content, registry, store);
+    if (const int failed = runner.open()) return failed;
+    auto frame = [](void* running) {
+        if (!static_cast<WindowRunner*>(running)->frame()) {
+            emscripten_cancel_main_loop();
+            emscripten_force_exit(0);
+        }
+    };
+    emscripten_set_main_loop_arg(frame, &runner, 0, true);
+    return 0;
+}
+#else
 int runWindow(const Options& options, const engine::Content& content, const engine::BehaviourRegistry& registry,
               engine::SettingsStore& store) {
     WindowRunner runner(options, content, registry, store);
     if (const int failed = runner.open()) return failed;
     return runner.run();
 }
+#endif
 
 }  // namespace app

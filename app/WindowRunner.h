@@ -18,7 +18,9 @@ namespace app {
 /// The game in a resizable window (540 x 960 to begin with): real frame time, frames at the display's
 /// refresh (or as fast as it goes with --no-vsync), mouse, touch and keys as the game's input, sound,
 /// vibration and our own adverts. With --screenshot it draws offscreen with the software renderer, runs
-/// --frames frames of 1/60 s and writes the last one to a PNG.
+/// --frames frames of 1/60 s and writes the last one to a PNG. With --input it plays a headless input file
+/// the way the headless runner does (its taps at their frames, frames of 1/60 s, the virtual clock from
+/// --clock-ms), so a window run repeats a headless one; --trace prints each scene load to standard output.
 class WindowRunner {
 public:
     /// Called after every frame; returning false ends the run (exit code 0). For tests and tools.

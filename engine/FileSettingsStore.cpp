@@ -16,6 +16,10 @@
 #include <system_error>
 #include <unistd.h>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 namespace engine {
 
 namespace fs = std::filesystem;
@@ -27,6 +31,13 @@ using Values = std::map<std::string, int, std::less<>>;
 // mkstemp replaces the six X; leftovers are recognised by this prefix and length.
 constexpr std::string_view kTempInfix = ".tmp-";
 constexpr std::string_view kTempPattern = "XXXXXX";
+
+#ifdef __EMSCRIPTEN__
+// In the browser the settings folder is kept in memory over IndexedDB: the page copies it across.
+EM_JS(void, tellPageStoreWritten, (), { if (Module.hopshotStoreWritten) Module.hopshotStoreWritten(); });
+#else
+void tellPageStoreWritten() {}
+#endif
 
 std::string errnoText(int error) { return std::strerror(error); }
 
@@ -330,7 +341,11 @@ void FileSettingsStore::keepCorruptFileAside(const std::string& problem) {
 
 void FileSettingsStore::save() {
     const auto problem = replaceFileAtomically(path_, formatSettings(values_));
-    if (!problem || warnedSaveFailure_) {
+    if (!problem) {
+        tellPageStoreWritten();
+        return;
+    }
+    if (warnedSaveFailure_) {
         return;
     }
     warnedSaveFailure_ = true;

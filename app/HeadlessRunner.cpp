@@ -84,6 +84,8 @@ int runHeadless(const Options& options, const engine::Content& content, const en
                     break;
                 case InputLine::Kind::Touch: session.touch(line.world); break;
                 case InputLine::Kind::Back: session.back(); break;
+                case InputLine::Kind::FocusLost: session.engine().setSuspended(true); break;
+                case InputLine::Kind::FocusGained: session.engine().setSuspended(false); break;
             }
         }
         session.runFrame();

@@ -30,7 +30,7 @@ std::vector<InputLine> parseInputScript(const std::string& text, const std::stri
         line.lineNumber = number;
         std::string verb;
         if (!(words >> line.frame) || line.frame < 1) fail("expected a frame number from 1 on");
-        if (!(words >> verb)) fail("expected tap, touch or back");
+        if (!(words >> verb)) fail("expected tap, touch, back, focus-lost or focus-gained");
         if (verb == "tap") {
             line.kind = InputLine::Kind::Tap;
             std::getline(words >> std::ws, line.objectName);
@@ -42,6 +42,10 @@ std::vector<InputLine> parseInputScript(const std::string& text, const std::stri
             if (!(words >> line.world.x >> line.world.y)) fail("touch needs x and y");
         } else if (verb == "back") {
             line.kind = InputLine::Kind::Back;
+        } else if (verb == "focus-lost") {
+            line.kind = InputLine::Kind::FocusLost;
+        } else if (verb == "focus-gained") {
+            line.kind = InputLine::Kind::FocusGained;
         } else {
             fail("unknown action \"" + verb + "\"");
         }

@@ -112,7 +112,8 @@ Headless (no window, fixed frame time, virtual clock):
   --headless --frames N [--dt S] [--input FILE] [--clock-ms MS]
   [--ads ready|not-ready|unsupported] [--ad-result finished|skipped|failed]
   [--dump FILE|-] [--trace]
-  Input file lines: "<frame> tap <object name>", "<frame> touch <x> <y>", "<frame> back".
+  Input file lines: "<frame> tap <object name>", "<frame> touch <x> <y>", "<frame> back",
+  "<frame> focus-lost", "<frame> focus-gained".
 
   --help, --version
 )";

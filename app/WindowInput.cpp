@@ -33,6 +33,7 @@ std::string WindowInput::shortcutButton(SDL_Keycode key) {
 
 WindowInput::Action WindowInput::handle(const SDL_Event& event, float pixelScale, engine::Vec2 output) {
     engine::Input& input = engine_.input();
+    lifecycle_.handle(event);
     switch (event.type) {
         case SDL_QUIT: return Action::Quit;
         case SDL_WINDOWEVENT:
@@ -88,7 +89,7 @@ void WindowInput::key(const SDL_KeyboardEvent& event) {
     const std::string name = shortcutButton(code);
     if (name.empty() || keysDown_.count(code)) return;
     engine::GameObject* button = engine_.scene().find(name);
-    if (!button || (button->sprite() && !button->sprite()->visible())) return;  // not shown now
+    if (!button || !button->shown()) return;
     const engine::Vec2 at = button->collider() ? button->collider()->worldCenter() : button->position().xy();
     const int finger = nextFinger_++;
     keysDown_.emplace(code, finger);

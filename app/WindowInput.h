@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/Vec2.h"
+#include "engine/sdl/SdlLifecycle.h"
 
 namespace engine {
 class Engine;
@@ -17,13 +18,14 @@ namespace app {
 /// Turns the window's events into the game's input: the mouse and real fingers as touches (each kind only
 /// once: SDL's copies of one as the other are dropped), Escape and the Android Back key as the Back key,
 /// and keyboard shortcuts as touches that begin on the on-screen buttons they stand for. While an advert
-/// shows, presses go to its skip button instead of the game.
+/// shows, presses go to its skip button instead of the game. Focus, minimising, hiding and the app's
+/// going to the background reach the engine as its lifecycle.
 class WindowInput {
 public:
     enum class Action { None, Quit, ToggleFullScreen, Resized };
 
     /// Both must outlive this object.
-    WindowInput(engine::Engine& engine, engine::LocalAdService& ads) : engine_(engine), ads_(ads) {}
+    WindowInput(engine::Engine& engine, engine::LocalAdService& ads) : engine_(engine), ads_(ads), lifecycle_(engine) {}
 
     /// Handles one event. `pixelScale` is renderer pixels per window coordinate (above 1 on high-density
     /// screens); `output` the renderer's size in pixels.
@@ -39,6 +41,7 @@ private:
 
     engine::Engine& engine_;
     engine::LocalAdService& ads_;
+    engine::SdlLifecycle lifecycle_;
     std::map<SDL_FingerID, int> fingers_;
     std::map<SDL_Keycode, int> keysDown_;  // shortcut keys held, with their touch's finger id
     int nextFinger_ = kFirstFinger;

@@ -44,6 +44,10 @@ constexpr double kScreenshotStep = 1.0 / 60.0;
 constexpr double kLongestStep = engine::Engine::kMaxTicksPerFrame * engine::Engine::kFixedStep;
 // Scripted taps use fingers of their own, well clear of the ones SDL numbers.
 constexpr int kFirstScriptFinger = 1 << 20;
+// While the player is away the loop only looks for events this often, once the game has had the frames
+// it needs to act on being suspended (a level's pause lands two frames after it hears of it).
+constexpr int kSuspendedWaitMs = 100;
+constexpr int kFramesToSettle = 3;
 constexpr const char* kFontFile = "fonts/DejaVuSans-Bold.ttf";
 
 // On a Linux desktop a window needs X11 or Wayland; elsewhere, or when SDL_VIDEODRIVER names one, let SDL try.
@@ -101,7 +105,7 @@ struct WindowRunner::Parts {
     void updateViewport();
     bool pumpEvents();
     void draw();
-    void pace(Clock::time_point frameStart) const;
+    void pace(Clock::time_point frameStart);
     void playScript();
     void traceScenes();
     void reportFps();
@@ -130,6 +134,7 @@ struct WindowRunner::Parts {
     std::unique_ptr<engine::Engine> game;
     std::unique_ptr<WindowInput> input;
     Clock::time_point lastFrame = Clock::now();
+    int framesSuspended = 0;
     int framesDrawn = 0;
     int fpsFrames = 0;
     Clock::time_point fpsSince = Clock::now();
@@ -227,7 +232,12 @@ void WindowRunner::Parts::draw() {
     drawer->drawAdvert(scene, *ads);
 }
 
-void WindowRunner::Parts::pace(Clock::time_point frameStart) const {
+void WindowRunner::Parts::pace(Clock::time_point frameStart) {
+    framesSuspended = game->suspended() ? framesSuspended + 1 : 0;
+    if (framesSuspended > kFramesToSettle) {
+        SDL_WaitEventTimeout(nullptr, kSuspendedWaitMs);
+        return;
+    }
     if (pacedFrameSeconds <= 0.0) return;
     std::this_thread::sleep_until(frameStart + std::chrono::duration_cast<Clock::duration>(
                                                    std::chrono::duration<double>(pacedFrameSeconds)));
@@ -244,6 +254,8 @@ void WindowRunner::Parts::playScript() {
                 break;
             case InputLine::Kind::Touch: engine::tapWorld(*game, line.world, nextFinger); break;
             case InputLine::Kind::Back: game->input().pressBack(); break;
+            case InputLine::Kind::FocusLost: game->setSuspended(true); break;
+            case InputLine::Kind::FocusGained: game->setSuspended(false); break;
         }
         ++nextFinger;
     }
@@ -363,6 +375,13 @@ bool WindowRunner::frame() {
 }
 
 #ifdef __EMSCRIPTEN__
+// The page calls this when it is hidden and shown again. A hidden page gets no animation frames, so the
+// loop goes on a timer until the page shows again: the game hears that it is hidden and pauses at once.
+extern "C" EMSCRIPTEN_KEEPALIVE void hopshot_page_visible(int visible) {
+    if (visible) emscripten_set_main_loop_timing(EM_TIMING_RAF, 1);
+    else emscripten_set_main_loop_timing(EM_TIMING_SETTIMEOUT, kSuspendedWaitMs);
+}
+
 // The browser owns the loop: it calls one frame per animation frame, and main never returns into the
 // code after emscripten_set_main_loop, so what main made stays alive for the whole run.
 int runWindow(const Options& options, const engine::Content& content, const engine::BehaviourRegistry& registry,

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/FieldVisitor.h"
+#include "engine/Lifecycle.h"
 
 namespace engine {
 
@@ -34,6 +35,9 @@ public:
     virtual void onTriggerEnter(Collider& /*other*/) {}
     /// Every physics tick while this object's solid collider touches the solid collider `other`.
     virtual void onCollisionStay(Collider& /*other*/) {}
+    /// The app was suspended or resumed (see Lifecycle). Heard at the start of the next frame, after input,
+    /// by the objects that have had their first frame step, in creation order.
+    virtual void onLifecycle(Lifecycle /*event*/) {}
 
     GameObject& gameObject() const { return *owner_; }
     Scene& scene() const;

@@ -40,6 +40,15 @@ void Engine::replaceScene(const std::string& name) {
     scene_ = std::make_unique<Scene>(*this, *content_.findScene(name), viewportWidth_, viewportHeight_);
 }
 
+void Engine::setSuspended(bool suspended) {
+    if (suspended == suspended_) return;
+    suspended_ = suspended;
+    platform_.audio.setPaused(suspended);
+    // Suspended and resumed again before a frame ran: the game has nothing to hear.
+    if (pendingLifecycle_) pendingLifecycle_.reset();
+    else pendingLifecycle_ = suspended ? Lifecycle::Suspended : Lifecycle::Resumed;
+}
+
 void Engine::setViewport(int width, int height) {
     viewportWidth_ = width;
     viewportHeight_ = height;
@@ -49,6 +58,8 @@ void Engine::setViewport(int width, int height) {
 void Engine::step(double seconds) {
     ++frame_;
     input_.newFrame();
+    if (pendingLifecycle_ && scene_) scene_->tellLifecycle(*pendingLifecycle_, frame_);
+    pendingLifecycle_.reset();
     platform_.ads.update(seconds);
     if (platform_.ads.blocking() || !scene_) {
         frameTime_ = 0.0f;

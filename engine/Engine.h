@@ -11,6 +11,7 @@
 #include "engine/Clock.h"
 #include "engine/DeviceServices.h"
 #include "engine/Input.h"
+#include "engine/Lifecycle.h"
 #include "engine/Random.h"
 #include "engine/SettingsStore.h"
 
@@ -78,6 +79,11 @@ public:
     const BehaviourRegistry& registry() const { return registry_; }
     /// Every scene load so far, startScene included (at frame 0 before the first frame).
     const std::vector<SceneLoad>& sceneLoads() const { return sceneLoads_; }
+    /// The app was suspended (true) or resumed (false); see Lifecycle. A repeat of the current state does
+    /// nothing. Sound is held at once while suspended; the scene's objects hear the change at the start
+    /// of the next frame, after input.
+    void setSuspended(bool suspended);
+    bool suspended() const { return suspended_; }
     /// The screen size in pixels that cameras map to.
     void setViewport(int width, int height);
     int viewportWidth() const { return viewportWidth_; }
@@ -93,6 +99,8 @@ private:
     Input input_;
     std::unique_ptr<Scene> scene_;
     std::optional<std::string> pendingLoad_;
+    std::optional<Lifecycle> pendingLifecycle_;
+    bool suspended_ = false;
     std::vector<SceneLoad> sceneLoads_;
     int frame_ = 0;
     float frameTime_ = 0.0f;

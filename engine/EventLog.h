@@ -20,6 +20,7 @@ struct EventLog {
     std::vector<int> vibrations;
     std::vector<Advert> adverts;
     int quitFrame = 0;  ///< 0 while the app has not been asked to quit
+    bool soundPaused = false;
 };
 
 }  // namespace engine

@@ -37,6 +37,8 @@ void GameObject::setActive(bool active) {
     }
 }
 
+bool GameObject::shown() const { return alive_ && active_ && (!sprite_ || sprite_->visible()); }
+
 void GameObject::setPosition(Vec3 position) {
     position_ = position;
     scene_->syncBody(*this);

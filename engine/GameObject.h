@@ -37,6 +37,8 @@ public:
     const ObjectDef* source() const { return source_; }
 
     bool activeSelf() const { return active_; }
+    /// Active, living and, when it has a sprite, drawn: what a player can see (and press, for a button).
+    bool shown() const;
     /// Inactive objects get no steps or notices and take part in no finds, physics or ray casts.
     /// Activating calls the behaviours' on-enable moment.
     void setActive(bool active);

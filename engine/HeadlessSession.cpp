@@ -53,6 +53,8 @@ json HeadlessSession::dump() {
     out["adverts"] = json::array();
     for (const auto& ad : log_.adverts) out["adverts"].push_back({{"frame", ad.frame}, {"placement", ad.placement}});
     out["quit"] = log_.quitFrame != 0;
+    out["suspended"] = engine_.suspended();
+    out["sound_paused"] = log_.soundPaused;
     out["objects"] = json::array();
     if (engine_.hasScene())
         for (const auto& object : engine_.scene().objects())

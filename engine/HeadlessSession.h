@@ -50,8 +50,8 @@ public:
     HeadlessDevice& device() { return device_; }
     ScriptedAdService& ads() { return ads_; }
     SettingsStore& store() { return store_; }
-    /// The whole state: frames, scene, time scale, store, scene loads, clips, vibrations, adverts, quit
-    /// and every living object.
+    /// The whole state: frames, scene, time scale, store, scene loads, clips, vibrations, adverts, quit,
+    /// whether the app is suspended and its sound paused, and every living object.
     nlohmann::json dump();
 
 private:

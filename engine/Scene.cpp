@@ -192,13 +192,23 @@ void Scene::runStarts() {
     }
 }
 
-void Scene::runUpdates(int frame) {
+template <class Act>
+void Scene::eachStepped(int frame, Act act) {
+    // Objects created meanwhile wait for the next frame: only those held now are visited.
     const size_t count = objects_.size();
     for (size_t i = 0; i < count; ++i) {
         GameObject& o = *objects_[i];
         if (!o.started_ || o.createdFrame_ >= frame) continue;
-        for (size_t k = 0; k < o.behaviours_.size() && takesPart(o); ++k) o.behaviours_[k]->update();
+        for (size_t k = 0; k < o.behaviours_.size() && takesPart(o); ++k) act(*o.behaviours_[k]);
     }
+}
+
+void Scene::runUpdates(int frame) {
+    eachStepped(frame, [](Behaviour& b) { b.update(); });
+}
+
+void Scene::tellLifecycle(Lifecycle event, int frame) {
+    eachStepped(frame, [event](Behaviour& b) { b.onLifecycle(event); });
 }
 
 void Scene::animate(float seconds) {

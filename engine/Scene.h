@@ -7,6 +7,7 @@
 
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
+#include "engine/Lifecycle.h"
 #include "engine/PhysicsWorld.h"
 #include "engine/RaycastHit.h"
 #include "engine/Refs.h"
@@ -72,6 +73,7 @@ public:
     void physicsTick(float seconds);
     void runStarts();
     void runUpdates(int frame);
+    void tellLifecycle(Lifecycle event, int frame);
     void animate(float seconds);
     void endOfFrame(float scaledSeconds);
 
@@ -84,6 +86,9 @@ private:
     GameObject& create(const ObjectDef& def, const ObjectDef* source, Vec3 position, float rotation);
     void applyFields(GameObject& object, const ObjectDef& def);
     static void awaken(GameObject& object);
+    // Calls `act` on every behaviour of the objects that take part in frame `frame`'s steps.
+    template <class Act>
+    void eachStepped(int frame, Act act);
     void deliver(const ContactPair& pair, bool trigger);
     bool takesPart(const GameObject& object) const { return object.alive_ && object.active_; }
 

@@ -65,6 +65,8 @@ public:
     void Run();
     /// Fires one shot in the facing direction unless a shot is in flight.
     void Shoot();
+    /// True from the blow that kills him until he is removed.
+    bool dying() const { return Death_timer > 0.0f; }
     /// Sound hooks for the enemies and the coins; silent while IsSong is not 1.
     void Vrag_Attack();
     void Vrag_Death();

@@ -68,6 +68,15 @@ void Control::update() {
     taps();
 }
 
+void Control::onLifecycle(engine::Lifecycle event) {
+    if (event != engine::Lifecycle::Suspended || isPause || Exit_state) return;
+    const engine::GameObject* pause = scene().find("But_Pause");
+    if (!pause || !pause->shown()) return;
+    if (const player::Character* character = player(); character && character->dying()) return;
+    // The pause button's own step, without its click and buzz: nobody is there to hear or feel them.
+    isPause = true;
+}
+
 void Control::showPanels() {
     const bool paused = isPause;
     menus::setShown(scene(), But_Run, !paused);

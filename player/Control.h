@@ -63,6 +63,10 @@ public:
     void start() override;
     /// Panels, time scale, leaving, player present, Back key, taps: in this order.
     void update() override;
+    /// Leaving the game (Suspended) pauses a running level as the pause button does, unless that button
+    /// is not shown, the level is paused already or the player is dying or gone. Resumed changes nothing:
+    /// the pause panel waits for the player.
+    void onLifecycle(engine::Lifecycle event) override;
 
     /// Shows the "video" advert when the service is ready; its result arrives in HandleShowResult.
     void Show();

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "Fixture.h"
 #include "engine/Collider.h"
 #include "engine/Engine.h"
@@ -379,6 +381,65 @@ TEST(Control, EverySeventhDeathShowsTheAdvert) {
     }
     EXPECT_EQ(advertsPerDeath, (std::vector<int>{0, 0, 0, 0, 0, 0, 2, 0}));
     EXPECT_EQ(w.fx.store.get("Smerti_schet"), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// Leaving the game while a level runs: the pause button's pause, once, and only where that button would work.
+TEST(ControlLifecycle, LeavingPausesARunningLevelAndComingBackWaitsOnThePausePanel) {
+    World w;
+    engine::HeadlessSession& s = w.open();
+    w.fx.run(3);
+    ASSERT_EQ(w.timeScale(), 1.0f);
+    s.engine().setSuspended(true);
+    w.fx.run(1);  // heard at the start of this frame step: the panel shows from the next
+    EXPECT_TRUE(s.log().soundPaused);
+    w.fx.run(1);
+    for (const char* shown : {"Bar_Pause", "But_Play", "But_Menu"}) EXPECT_TRUE(w.active(shown)) << shown;
+    for (const char* hidden : {"But_Run", "But_Jump", "But_Attack"}) EXPECT_FALSE(w.active(hidden)) << hidden;
+    EXPECT_EQ(w.timeScale(), 0.0f);
+    EXPECT_TRUE(w.vibrations().empty()) << "no buzz for a player who is not there";
+
+    const float x = w.fx.find("Character")->position().x;
+    w.fx.run(360);  // six seconds away: nothing moves
+    EXPECT_EQ(w.fx.find("Character")->position().x, x);
+    s.engine().setSuspended(false);
+    w.fx.run(60);
+    EXPECT_FALSE(s.log().soundPaused);
+    EXPECT_TRUE(w.active("Bar_Pause")) << "coming back waits for the player";
+    EXPECT_EQ(w.timeScale(), 0.0f);
+    w.tapAndRun("But_Play");
+    w.fx.run(2);
+    EXPECT_EQ(w.timeScale(), 1.0f);
+}
+
+TEST(ControlLifecycle, LeavingChangesNothingWherePauseWouldNotApply) {
+    struct Case {
+        const char* label;
+        std::function<void(World&)> setUp;
+    };
+    const Case cases[] = {
+        {"already paused (a toggle would resume)", [](World& w) { w.pause(); }},
+        {"pause button hidden", [](World& w) { w.fx.find("But_Pause")->setActive(false); }},
+        {"player dying", [](World& w) { w.character()->ReceveDamage_Character(); }},
+        {"player gone", [](World& w) { w.fx.session->scene().destroy(*w.fx.find("Character")); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        World w;
+        w.open();
+        w.fx.run(3);
+        c.setUp(w);
+        w.fx.run(1);
+        const bool panel = w.active("Bar_Pause");
+        const float scale = w.timeScale();
+        w.fx.session->engine().setSuspended(true);
+        w.fx.run(3);
+        EXPECT_EQ(w.active("Bar_Pause"), panel);
+        EXPECT_EQ(w.timeScale(), scale);
+    }
 }
 
 }  // namespace

@@ -97,6 +97,36 @@ TEST(HeadlessCli, DumpShowsTheRunTheStoreAndEveryObject) {
     EXPECT_FALSE(crate.contains("state"));
 }
 
+// The real first level: minimised for six seconds, it waits on its pause panel with its lives kept.
+TEST(HeadlessCli, FocusLinesPauseTheRealLevelUntilThePlayerResumes) {
+    const auto input = scratch("focus.txt");
+    std::ofstream(input) << "60 focus-lost\n420 focus-gained\n";
+    auto controller = [](const nlohmann::json& dump) {
+        for (const auto& object : dump["objects"])
+            if (object["name"] == "Control") return object["behaviours"][0]["fields"];
+        return nlohmann::json();
+    };
+    const std::string run = "--headless --fresh-store --scene Level_1 --input " + input.string() + " --dump - --frames ";
+    const CliRun away = hopshot(run + "300");
+    const CliRun back = hopshot(run + "480");
+    std::filesystem::remove(input);
+    ASSERT_EQ(away.exitCode, 0) << away.err;
+    ASSERT_EQ(back.exitCode, 0) << back.err;
+    const auto awayDump = nlohmann::json::parse(away.out);
+    const auto backDump = nlohmann::json::parse(back.out);
+    EXPECT_EQ(awayDump["suspended"], true);
+    EXPECT_EQ(awayDump["sound_paused"], true);
+    EXPECT_EQ(backDump["suspended"], false);
+    EXPECT_EQ(backDump["sound_paused"], false);
+    for (const auto* dump : {&awayDump, &backDump}) {
+        EXPECT_EQ((*dump)["scene"], "Level_1");
+        EXPECT_EQ((*dump)["time_scale"], 0.0);
+        EXPECT_EQ(controller(*dump)["isPause"], true);
+        EXPECT_EQ(controller(*dump)["Exit_state"], false);
+        EXPECT_EQ((*dump)["store"]["Schet_Live"], awayDump["store"]["Schet_Live"]);
+    }
+}
+
 TEST(HeadlessCli, StoreFileKeepsWritesAcrossRuns) {
     const auto store = scratch("settings.txt");
     std::filesystem::remove(store);

@@ -96,6 +96,7 @@ void SdlAudio::loadFolder(const std::filesystem::path& folder, const std::functi
 }
 
 void SdlAudio::play(const std::string& clip) {
+    if (paused_) return;
     auto it = clips_.find(clip);
     if (it == clips_.end()) {
         if (warned_.insert(clip).second) logWarning("no sound clip \"" + clip + "\" to play");
@@ -103,6 +104,13 @@ void SdlAudio::play(const std::string& clip) {
     }
     // Every channel busy: the newest clip takes the one that has played longest.
     if (Mix_PlayChannel(-1, it->second, 0) == -1) Mix_PlayChannel(Mix_GroupOldest(-1), it->second, 0);
+}
+
+void SdlAudio::setPaused(bool paused) {
+    paused_ = paused;
+    if (!opened_) return;
+    if (paused) Mix_Pause(-1);
+    else Mix_Resume(-1);
 }
 
 }  // namespace engine

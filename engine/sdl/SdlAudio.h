@@ -31,6 +31,7 @@ public:
     void loadFolder(const std::filesystem::path& folder, const std::function<bool(const std::string&)>& wanted);
     /// Plays the clip once over whatever plays; an unknown clip warns once and plays nothing.
     void play(const std::string& clip) override;
+    void setPaused(bool paused) override;
     /// False when the game runs silent for want of a device.
     bool audible() const { return audible_; }
     size_t size() const { return clips_.size(); }
@@ -40,6 +41,7 @@ private:
 
     bool opened_ = false;
     bool audible_ = false;
+    bool paused_ = false;
     std::map<std::string, Mix_Chunk*> clips_;
     std::set<std::string> warned_;
 };

@@ -12,6 +12,8 @@
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
+
+#include <nlohmann/json.hpp>
 #endif
 
 #include "app/InputScript.h"
@@ -375,26 +377,44 @@ bool WindowRunner::frame() {
 }
 
 #ifdef __EMSCRIPTEN__
-// The page calls this when it is hidden and shown again. A hidden page gets no animation frames, so the
-// loop goes on a timer until the page shows again: the game hears that it is hidden and pauses at once.
-extern "C" EMSCRIPTEN_KEEPALIVE void hopshot_page_visible(int visible) {
-    if (visible) emscripten_set_main_loop_timing(EM_TIMING_RAF, 1);
-    else emscripten_set_main_loop_timing(EM_TIMING_SETTIMEOUT, kSuspendedWaitMs);
+namespace {
+WindowRunner* browserRunner = nullptr;
+}  // namespace
+
+// The page calls this as it is hidden. A hidden page gets no animation frames, so the game is told here
+// and given the frames it needs to pause a running level before the loop stops.
+extern "C" EMSCRIPTEN_KEEPALIVE void hopshot_page_hidden() {
+    if (!browserRunner) return;
+    browserRunner->engine().setSuspended(true);
+    for (int i = 0; i < kFramesToSettle; ++i) browserRunner->frame();
 }
 
-// The browser owns the loop: it calls one frame per animation frame, and main never returns into the
-// code after emscripten_set_main_loop, so what main made stays alive for the whole run.
+// For the page's tests: the running game's scene, frame, time scale and whether it is suspended, as JSON.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* hopshot_state() {
+    static std::string text;
+    if (!browserRunner) return "null";
+    engine::Engine& game = browserRunner->engine();
+    text = nlohmann::json{{"scene", game.scene().name()}, {"frame", game.frame()}, {"time_scale", game.timeScale()},
+                          {"suspended", game.suspended()}}
+               .dump();
+    return text.c_str();
+}
+
+// The browser owns the loop: it calls one frame per animation frame once main has returned to the page.
+// The stack is reused by then, so the runner lives on the heap (as what main passes in does).
 int runWindow(const Options& options, const engine::Content& content, const engine::BehaviourRegistry& registry,
               engine::SettingsStore& store) {
-    WindowRunner runner(options, content, registry, store);
-    if (const int failed = runner.open()) return failed;
+    static std::unique_ptr<WindowRunner> runner;
+    runner = std::make_unique<WindowRunner>(options, content, registry, store);
+    if (const int failed = runner->open()) return failed;
+    browserRunner = runner.get();
     auto frame = [](void* running) {
         if (!static_cast<WindowRunner*>(running)->frame()) {
             emscripten_cancel_main_loop();
             emscripten_force_exit(0);
         }
     };
-    emscripten_set_main_loop_arg(frame, &runner, 0, true);
+    emscripten_set_main_loop_arg(frame, runner.get(), 0, true);
     return 0;
 }
 #else

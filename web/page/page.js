@@ -67,6 +67,10 @@
   }
   function mountSaves() {
     FS.mkdirTree(saveFolder);
+    if (!window.indexedDB) {
+      storageRefused("no IndexedDB");
+      return;
+    }
     try {
       FS.mount(IDBFS, {}, saveFolder);
     } catch (error) {
@@ -80,9 +84,11 @@
     });
   }
 
-  // The page hidden: write the saves, silence the sound. The game pauses a running level itself.
+  // The page hidden: the game pauses a running level (it gets no more frames until the page shows again),
+  // the saves are written and the sound is silenced.
   let resumeSound = false;
   document.addEventListener("visibilitychange", () => {
+    if (document.hidden && window.Module && Module._hopshot_page_hidden) Module._hopshot_page_hidden();
     const audio = window.Module && Module.SDL2 && Module.SDL2.audioContext;
     if (document.hidden) {
       saveToBrowser();

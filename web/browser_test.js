@@ -214,6 +214,19 @@ async function main() {
   check(/Song=(\d)/.test(after) && Number(after.match(/Song=(\d)/)[1]) === 1 - songBefore,
         "the sound switch turned by touch is still turned after a reload: " + JSON.stringify(after.trim()));
 
+  // The picture keeps 9:16 in a landscape viewport (bars beside it) and draws with every device pixel.
+  await tab.send("Emulation.setDeviceMetricsOverride", { width: 960, height: 540, deviceScaleFactor: 2, mobile: true });
+  await sleep(1000);
+  const layout = await tab.evaluate("(() => { const c = document.getElementById('canvas'); const r = c.getBoundingClientRect(); " +
+                                    "return { left: r.left, top: r.top, width: r.width, height: r.height, pixels: [c.width, c.height], " +
+                                    "scroll: [document.documentElement.scrollWidth, document.documentElement.scrollHeight] }; })()");
+  await tab.screenshot(path.join(site, "..", "landscape.png"));
+  check(Math.abs(layout.height - 540) < 1 && Math.abs(layout.width - 540 * 9 / 16) < 1 &&
+        Math.abs(layout.left - (960 - layout.width) / 2) < 1 && Math.abs(layout.pixels[0] - 2 * layout.width) <= 2 &&
+        Math.abs(layout.pixels[1] - 2 * layout.height) <= 2 && layout.scroll[0] <= 960 && layout.scroll[1] <= 540,
+        "a landscape viewport shows the 9:16 picture between bars, at the device's pixels: " + JSON.stringify(layout));
+  await tab.send("Emulation.setDeviceMetricsOverride", { width: 540, height: 960, deviceScaleFactor: 1, mobile: true });
+
   // Hiding the page pauses a running level: the level in a tab of its own, hidden by bringing the first
   // tab back to the front.
   const levelTab = await newTab();
@@ -269,9 +282,16 @@ async function main() {
       const renderer = tab.console.find((l) => l.includes("renderer")) || "";
       console.log("figure: Level_8 " + name + " (" + renderer + "): fps " + rates.join(", "));
     }
-    await tab.open(base + "game/");
-    const firstFrameMs = await tab.firstFrame();
-    console.log("figure: first frame " + firstFrameMs.toFixed(0) + " ms after opening the page (served locally, cached by the service worker)");
+    for (const [how, query] of [["from the service worker's copy", ""], ["from the local server", "?offline=off"]]) {
+      await tab.send("Network.enable");
+      await tab.send("Network.setCacheDisabled", { cacheDisabled: query !== "" });
+      await tab.send("Network.setBypassServiceWorker", { bypass: query !== "" });
+      await tab.open(base + "game/" + query);
+      const firstFrameMs = await tab.firstFrame();
+      console.log("figure: first frame " + firstFrameMs.toFixed(0) + " ms after opening the page, " + how);
+      await tab.send("Network.setCacheDisabled", { cacheDisabled: false });
+      await tab.send("Network.setBypassServiceWorker", { bypass: false });
+    }
   }
   server.child.kill();
   await sleep(300);

@@ -24,16 +24,10 @@ double parseSeconds(const std::string& flag, const std::string& text) {
     return value;
 }
 
-std::filesystem::path defaultContentFolder() {
-    if (const char* dir = std::getenv("HOPSHOT_CONTENT")) return dir;
-    return HOPSHOT_CONTENT_DIR;
-}
-
 }  // namespace
 
 Options parseOptions(const std::vector<std::string>& args) {
     Options o;
-    o.content = defaultContentFolder();
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& flag = args[i];
         auto value = [&]() -> const std::string& {
@@ -80,6 +74,8 @@ Options parseOptions(const std::vector<std::string>& args) {
         else if (flag == "--no-vsync") o.vsync = false;
         else if (flag == "--no-shake") o.shake = false;
         else if (flag == "--fps") o.showFps = true;
+        else if (flag == "--fullscreen") o.fullScreen = true;
+        else if (flag == "--windowed") o.fullScreen = false;
         else if (flag == "--content") o.content = value();
         else throw UsageError("unknown option \"" + flag + "\"");
     }
@@ -100,13 +96,16 @@ Plays Hopshot in a window (mouse or touch; see the README for the keys).
   --set KEY=VALUE       write a store key before starting (repeatable)
   --android             behave as on Android (Back key, exit button)
   --network on|off      override network reachability
+  --fullscreen          start full screen (F11 switches; the last choice is kept)
+  --windowed            start in a window
   --no-vsync            draw as fast as possible
   --fps                 print frames per second once a second
   --no-shake            no camera shake in place of vibration
   --screenshot PATH     render after --frames N frames to a PNG and exit (no display needed)
   --input FILE          play a headless input file: its taps at their frames, fixed 1/60 s frames,
                         the clock starting at --clock-ms MS; --trace prints each scene load
-  --content DIR         content folder (default: the source tree's content/)
+  --content DIR         content folder (default: $HOPSHOT_CONTENT, content/ next to the
+                        program, ../share/hopshot/content from it, the installed one)
 
 Headless (no window, fixed frame time, virtual clock):
   --headless --frames N [--dt S] [--input FILE] [--clock-ms MS]

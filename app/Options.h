@@ -42,7 +42,8 @@ struct Options {
     bool vsync = true;
     bool shake = true;
     bool showFps = false;
-    std::filesystem::path content;                   ///< the content folder
+    std::optional<bool> fullScreen;                  ///< --fullscreen, --windowed; default: the last choice
+    std::filesystem::path content;                   ///< the content folder; empty: not given, searched for
 };
 
 /// Parses argv (without the program name). Throws UsageError.

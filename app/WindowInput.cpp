@@ -1,35 +1,33 @@
 #include "app/WindowInput.h"
 
+#include <initializer_list>
+
 #include "engine/Collider.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/sdl/LocalAdService.h"
 #include "engine/sdl/SdlRenderer.h"
+#include "player/Character.h"
 
 namespace app {
 
 namespace {
 
-bool isBackKey(SDL_Keycode key) { return key == SDLK_ESCAPE || key == SDLK_AC_BACK; }
+// Sources of held presses: keys are their key code; pad buttons and stick sides are marked above them.
+constexpr std::int64_t kPadButton = std::int64_t{1} << 40;
+constexpr std::int64_t kPadStick = std::int64_t{2} << 40;
+// How far the left stick leans before it counts as left or right, and how far back it must come.
+constexpr Sint16 kStickLean = 16000;
+constexpr Sint16 kStickCentre = 8000;
+
+std::int64_t padSource(std::int64_t kind, SDL_JoystickID pad, int which) {
+    return kind | (static_cast<std::int64_t>(static_cast<std::uint32_t>(pad)) << 8) | which;
+}
+
+bool quitKeys(const SDL_KeyboardEvent& event) { return event.keysym.sym == SDLK_q && (event.keysym.mod & KMOD_CTRL); }
 
 }  // namespace
-
-std::string WindowInput::shortcutButton(SDL_Keycode key) {
-    switch (key) {
-        case SDLK_SPACE: return "But_Jump";
-        case SDLK_x: return "But_Attack";
-        case SDLK_z:
-        case SDLK_LEFT:
-        case SDLK_RIGHT:
-        case SDLK_UP:
-        case SDLK_DOWN: return "But_Run";
-        case SDLK_p: return "But_Pause";
-        case SDLK_RETURN:
-        case SDLK_KP_ENTER: return "But_Play";
-        default: return {};
-    }
-}
 
 WindowInput::Action WindowInput::handle(const SDL_Event& event, float pixelScale, engine::Vec2 output) {
     engine::Input& input = engine_.input();
@@ -60,12 +58,40 @@ WindowInput::Action WindowInput::handle(const SDL_Event& event, float pixelScale
             fingers_.erase(event.tfinger.fingerId);
             return Action::None;
         case SDL_KEYDOWN:
-            if (event.key.keysym.sym == SDLK_F11 && !event.key.repeat) return Action::ToggleFullScreen;
-            key(event.key);
-            return Action::None;
-        case SDL_KEYUP: key(event.key); return Action::None;
+        case SDL_KEYUP: return key(event.key);
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP: padButton(event.cbutton); return Action::None;
+        case SDL_CONTROLLERAXISMOTION: padAxis(event.caxis); return Action::None;
+        case SDL_CONTROLLERDEVICEREMOVED: padGone(event.cdevice.which); return Action::None;
         default: return Action::None;
     }
+}
+
+std::string WindowInput::buttonFor(GameAction action) const {
+    auto firstShown = [this](std::initializer_list<const char*> names) -> std::string {
+        for (const char* name : names)
+            if (shown(name)) return name;
+        return {};
+    };
+    // Which way the hero faces: the reverse button turns him only when he faces the other way.
+    auto facesLeft = [this] {
+        engine::GameObject* hero = engine_.hasScene() ? engine_.scene().find("Character") : nullptr;
+        const player::Character* character = hero ? hero->behaviour<player::Character>() : nullptr;
+        return character ? std::optional<bool>(character->directionInput == -1) : std::nullopt;
+    };
+    switch (action) {
+        case GameAction::Jump: return firstShown({"But_Jump"});
+        case GameAction::Fire: return firstShown({"But_Attack"});
+        case GameAction::Reverse: return firstShown({"But_Run"});
+        case GameAction::Left: return facesLeft() == false ? firstShown({"But_Run"}) : std::string();
+        case GameAction::Right: return facesLeft() == true ? firstShown({"But_Run"}) : std::string();
+        case GameAction::Pause: return firstShown({"But_Pause"});
+        case GameAction::Play: return firstShown({"But_Play"});
+        case GameAction::Back:
+            if (shown("Bar_Pause")) return firstShown({"But_Play"});
+            return firstShown({"But_Pause", "But_Exit"});
+    }
+    return {};
 }
 
 void WindowInput::press(int finger, engine::Vec2 screen) {
@@ -75,25 +101,84 @@ void WindowInput::press(int finger, engine::Vec2 screen) {
     if (SDL_PointInRect(&at, &skip)) ads_.skip();
 }
 
-void WindowInput::key(const SDL_KeyboardEvent& event) {
+WindowInput::Action WindowInput::key(const SDL_KeyboardEvent& event) {
     const SDL_Keycode code = event.keysym.sym;
     if (event.type == SDL_KEYUP) {
-        if (auto held = keysDown_.find(code); held != keysDown_.end()) {
-            engine_.input().releaseTouch(held->second);
-            keysDown_.erase(held);
-        }
-        return;
+        end(code);
+        return Action::None;
     }
-    if (event.repeat || ads_.blocking() || !engine_.hasScene()) return;
-    if (isBackKey(code)) return engine_.input().pressBack();
-    const std::string name = shortcutButton(code);
-    if (name.empty() || keysDown_.count(code)) return;
+    if (quitKeys(event)) return Action::Quit;
+    if (code == SDLK_F11) return event.repeat ? Action::None : Action::ToggleFullScreen;
+    if (event.repeat) return Action::None;
+    if (const std::optional<GameAction> action = bindings_.action(code)) begin(code, *action);
+    return Action::None;
+}
+
+void WindowInput::padButton(const SDL_ControllerButtonEvent& event) {
+    const std::int64_t source = padSource(kPadButton, event.which, event.button);
+    if (event.type == SDL_CONTROLLERBUTTONUP) return end(source);
+    switch (event.button) {
+        case SDL_CONTROLLER_BUTTON_A:
+            // A jumps in a level and plays where a play button is shown instead.
+            return begin(source, shown("But_Jump") ? GameAction::Jump : GameAction::Play);
+        case SDL_CONTROLLER_BUTTON_X:
+        case SDL_CONTROLLER_BUTTON_B: return begin(source, GameAction::Fire);
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return begin(source, GameAction::Left);
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return begin(source, GameAction::Right);
+        case SDL_CONTROLLER_BUTTON_START: return begin(source, GameAction::Pause);
+        case SDL_CONTROLLER_BUTTON_BACK: return begin(source, GameAction::Back);
+        default: return;
+    }
+}
+
+void WindowInput::padAxis(const SDL_ControllerAxisEvent& event) {
+    if (event.axis != SDL_CONTROLLER_AXIS_LEFTX) return;
+    int& side = stickSide_[event.which];
+    int now = side;
+    if (event.value <= -kStickLean) now = -1;
+    else if (event.value >= kStickLean) now = 1;
+    else if (event.value > -kStickCentre && event.value < kStickCentre) now = 0;
+    if (now == side) return;
+    if (side != 0) end(padSource(kPadStick, event.which, side + 1));
+    side = now;
+    if (side != 0) begin(padSource(kPadStick, event.which, side + 1), side < 0 ? GameAction::Left : GameAction::Right);
+}
+
+void WindowInput::padGone(SDL_JoystickID pad) {
+    // Whatever the unplugged pad held comes up with it.
+    const std::int64_t first = padSource(kPadButton, pad, 0);
+    const std::int64_t firstStick = padSource(kPadStick, pad, 0);
+    for (auto it = held_.begin(); it != held_.end();) {
+        const std::int64_t source = it->first;
+        const bool fromPad = (source >= first && source < first + 256) || (source >= firstStick && source < firstStick + 256);
+        if (fromPad) engine_.input().releaseTouch(it->second);
+        it = fromPad ? held_.erase(it) : std::next(it);
+    }
+    stickSide_.erase(pad);
+}
+
+void WindowInput::begin(std::int64_t source, GameAction action) {
+    if (ads_.blocking() || !engine_.hasScene() || held_.count(source)) return;
+    if (action == GameAction::Back && engine_.device().isAndroid()) return engine_.input().pressBack();
+    const std::string name = buttonFor(action);
+    if (name.empty()) return;
     engine::GameObject* button = engine_.scene().find(name);
-    if (!button || !button->shown()) return;
     const engine::Vec2 at = button->collider() ? button->collider()->worldCenter() : button->position().xy();
     const int finger = nextFinger_++;
-    keysDown_.emplace(code, finger);
+    held_.emplace(source, finger);
     engine_.input().pressTouch(finger, engine_.scene().camera().worldToScreen(at));
+}
+
+void WindowInput::end(std::int64_t source) {
+    const auto held = held_.find(source);
+    if (held == held_.end()) return;
+    engine_.input().releaseTouch(held->second);
+    held_.erase(held);
+}
+
+bool WindowInput::shown(const std::string& name) const {
+    const engine::GameObject* object = engine_.hasScene() ? engine_.scene().find(name) : nullptr;
+    return object && object->shown();
 }
 
 int WindowInput::fingerFor(SDL_FingerID id) {

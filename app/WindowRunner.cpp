@@ -17,10 +17,13 @@
 #endif
 
 #include "app/InputScript.h"
+#include "app/KeyBindings.h"
 #include "app/WindowInput.h"
+#include "app/WindowPlacement.h"
 #include "engine/Clock.h"
 #include "engine/Content.h"
 #include "engine/Engine.h"
+#include "engine/FileSettingsStore.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/ScriptedTouch.h"
@@ -28,6 +31,7 @@
 #include "engine/sdl/LocalAdService.h"
 #include "engine/sdl/SdlAudio.h"
 #include "engine/sdl/SdlDevice.h"
+#include "engine/sdl/SdlGamepads.h"
 #include "engine/sdl/SdlRenderer.h"
 #include "engine/sdl/TextCache.h"
 #include "engine/sdl/TextureCache.h"
@@ -51,6 +55,9 @@ constexpr int kFirstScriptFinger = 1 << 20;
 constexpr int kSuspendedWaitMs = 100;
 constexpr int kFramesToSettle = 3;
 constexpr const char* kFontFile = "fonts/DejaVuSans-Bold.ttf";
+constexpr const char* kIconFile = "icon.png";
+// The store key that remembers the player's last choice of full screen (1) or a window (0).
+constexpr const char* kFullScreenKey = "Window_FullScreen";
 
 // On a Linux desktop a window needs X11 or Wayland; elsewhere, or when SDL_VIDEODRIVER names one, let SDL try.
 bool displayNamed() {
@@ -90,6 +97,7 @@ struct WindowRunner::Parts {
         drawer.reset();
         ads.reset();
         device.reset();
+        pads.reset();
         audio.reset();
         text.reset();
         sprites.reset();
@@ -103,6 +111,10 @@ struct WindowRunner::Parts {
     }
 
     int openWindow();
+    SDL_Rect firstWindow() const;
+    void setIcon();
+    void setFullScreen(bool full);
+    std::optional<std::filesystem::path> keysFile() const;
     void loadFiles();
     void updateViewport();
     bool pumpEvents();
@@ -130,6 +142,7 @@ struct WindowRunner::Parts {
     std::unique_ptr<engine::TextureCache> sprites;
     std::unique_ptr<engine::TextCache> text;
     std::unique_ptr<engine::SdlAudio> audio;
+    std::unique_ptr<engine::SdlGamepads> pads;
     std::unique_ptr<engine::SdlDevice> device;
     std::unique_ptr<engine::LocalAdService> ads;
     std::unique_ptr<engine::SdlRenderer> drawer;
@@ -155,16 +168,22 @@ int WindowRunner::Parts::openWindow() {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (!displayNamed()) return noDisplay("neither DISPLAY nor WAYLAND_DISPLAY is set");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return noDisplay(SDL_GetError());
+    // Without game controllers the game still plays with everything else.
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) engine::logWarning(std::string("no game controllers: ") + SDL_GetError());
+    pads = std::make_unique<engine::SdlGamepads>();
     sdlStarted = true;
     if (drawsNowhere()) return noDisplay("no video driver but SDL's own offscreen one");
     IMG_Init(IMG_INIT_PNG);
     TTF_Init();
-    window = SDL_CreateWindow(WindowRunner::kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, WindowRunner::kWidth,
-                              WindowRunner::kHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    const SDL_Rect first = firstWindow();
+    window = SDL_CreateWindow(WindowRunner::kTitle, first.x, first.y, first.w, first.h, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) {
         std::fprintf(stderr, "hopshot: cannot open a window (%s); use --headless to run without one\n", SDL_GetError());
         return 2;
     }
+    SDL_SetWindowMinimumSize(window, WindowPlacement::kMinimumWidth, WindowPlacement::kMinimumHeight);
+    setIcon();
+    if (!options.screenshot) setFullScreen(options.fullScreen.value_or(store.get(kFullScreenKey) == 1));
     const Uint32 vsync = options.vsync && !options.screenshot ? SDL_RENDERER_PRESENTVSYNC : 0;
     if (!options.screenshot) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | vsync);
     if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | vsync);
@@ -183,6 +202,36 @@ int WindowRunner::Parts::openWindow() {
     }
     if (options.showFps) std::printf("hopshot: renderer %s%s\n", info.name, vsync ? (pacedFrameSeconds > 0.0 ? ", paced" : ", vsync") : "");
     return 0;
+}
+
+SDL_Rect WindowRunner::Parts::firstWindow() const {
+    SDL_Rect usable{};
+    // Screenshots keep the design size whatever the offscreen "display" claims.
+    if (options.screenshot || SDL_GetDisplayUsableBounds(0, &usable) != 0)
+        return {static_cast<int>(SDL_WINDOWPOS_CENTERED), static_cast<int>(SDL_WINDOWPOS_CENTERED), WindowRunner::kWidth, WindowRunner::kHeight};
+    return WindowPlacement::fit(usable).rect;
+}
+
+void WindowRunner::Parts::setIcon() {
+    const std::filesystem::path file = options.content / kIconFile;
+    std::error_code error;
+    if (!std::filesystem::exists(file, error)) return;  // content without one
+    SDL_Surface* icon = IMG_Load(file.c_str());
+    if (!icon) return engine::logWarning(file.string() + ": cannot read the window icon: " + IMG_GetError());
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
+}
+
+void WindowRunner::Parts::setFullScreen(bool full) {
+    SDL_SetWindowFullscreen(window, full ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+std::optional<std::filesystem::path> WindowRunner::Parts::keysFile() const {
+    // The bindings live beside the settings in use; a store kept in memory has none.
+    if (options.freshStore) return std::nullopt;
+    const std::optional<std::filesystem::path> settings = options.store ? options.store : engine::FileSettingsStore::defaultPath();
+    if (!settings) return std::nullopt;
+    return settings->parent_path() / "keys.txt";
 }
 
 void WindowRunner::Parts::loadFiles() {
@@ -213,11 +262,13 @@ bool WindowRunner::Parts::pumpEvents() {
     const engine::Vec2 output{static_cast<float>(outputW), static_cast<float>(outputH)};
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
+        pads->handle(event);
         switch (input->handle(event, pixelScale, output)) {
             case WindowInput::Action::Quit: return false;
             case WindowInput::Action::ToggleFullScreen: {
-                const bool full = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-                SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+                const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != SDL_WINDOW_FULLSCREEN_DESKTOP;
+                setFullScreen(full);
+                store.set(kFullScreenKey, full ? 1 : 0);
                 break;
             }
             case WindowInput::Action::Resized: updateViewport(); break;
@@ -304,6 +355,10 @@ WindowRunner::~WindowRunner() = default;
 
 engine::Engine& WindowRunner::engine() { return *parts_->game; }
 
+bool WindowRunner::fullScreen() const {
+    return (SDL_GetWindowFlags(parts_->window) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+}
+
 int WindowRunner::open() {
     Parts& p = *parts_;
     const std::string first = p.options.scene.value_or(p.content.findScene("Main") ? "Main" : "Load_0");
@@ -326,14 +381,15 @@ int WindowRunner::open() {
         std::fprintf(stderr, "hopshot: %s\n", e.what());
         return 2;
     }
-    p.device = std::make_unique<engine::SdlDevice>(engine::SdlDevice::Settings{p.options.android, p.options.network, p.options.shake});
+    p.device = std::make_unique<engine::SdlDevice>(engine::SdlDevice::Settings{p.options.android, p.options.network, p.options.shake}, *p.pads);
     p.ads = std::make_unique<engine::LocalAdService>(*p.audio);
     p.drawer = std::make_unique<engine::SdlRenderer>(p.renderer, *p.sprites, *p.text);
     engine::Clock& clock = p.options.input ? static_cast<engine::Clock&>(p.scriptClock) : p.systemClock;
     p.game = std::make_unique<engine::Engine>(p.content, p.registry,
                                               engine::Platform{p.store, *p.device, *p.ads, *p.audio, clock},
                                               static_cast<std::uint32_t>(clock.milliseconds()));
-    p.input = std::make_unique<WindowInput>(*p.game, *p.ads);
+    const std::optional<std::filesystem::path> keys = p.keysFile();
+    p.input = std::make_unique<WindowInput>(*p.game, *p.ads, keys ? KeyBindings::fromFile(*keys) : KeyBindings());
     p.updateViewport();
     p.game->startScene(first);
     p.lastFrame = Clock::now();

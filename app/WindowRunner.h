@@ -15,9 +15,10 @@ class SettingsStore;
 
 namespace app {
 
-/// The game in a resizable window (540 x 960 to begin with): real frame time, frames at the display's
-/// refresh (or as fast as it goes with --no-vsync), mouse, touch and keys as the game's input, sound,
-/// vibration and our own adverts. With --screenshot it draws offscreen with the software renderer, runs
+/// The game in a resizable window (9:16, fitted to the display, full screen if last chosen): real frame
+/// time, frames at the display's refresh (or as fast as it goes with --no-vsync), mouse, touch, keys (with
+/// the bindings file beside the settings) and game controllers as the game's input, sound, vibration and
+/// our own adverts; the lifecycle suspends it while the player is away. With --screenshot it draws offscreen with the software renderer, runs
 /// --frames frames of 1/60 s and writes the last one to a PNG. With --input it plays a headless input file
 /// the way the headless runner does (its taps at their frames, frames of 1/60 s, the virtual clock from
 /// --clock-ms), so a window run repeats a headless one; --trace prints each scene load to standard output.
@@ -49,6 +50,8 @@ public:
     bool frame();
     /// The running engine (after a successful open()).
     engine::Engine& engine();
+    /// Whether the window fills the screen now (after a successful open()).
+    bool fullScreen() const;
 
 private:
     struct Parts;

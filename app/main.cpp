@@ -1,5 +1,8 @@
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "app/GameBehaviours.h"
 #include "app/HeadlessRunner.h"
@@ -8,14 +11,33 @@
 #include "engine/BehaviourRegistry.h"
 #include "engine/Content.h"
 #include "engine/ContentError.h"
+#include "engine/ContentSearch.h"
 #include "engine/FileSettingsStore.h"
+#include "engine/Log.h"
 #include "engine/MemorySettingsStore.h"
+#include "engine/sdl/SdlPaths.h"
 
 namespace {
 
 std::unique_ptr<engine::SettingsStore> openStore(const app::Options& options) {
     if (options.freshStore) return std::make_unique<engine::MemorySettingsStore>();
-    return std::make_unique<engine::FileSettingsStore>(options.store.value_or(engine::FileSettingsStore::defaultPath()));
+    const std::optional<std::filesystem::path> path = options.store ? options.store : engine::FileSettingsStore::defaultPath();
+    if (path) return std::make_unique<engine::FileSettingsStore>(*path);
+    engine::logWarning("no folder to keep saves in; progress lasts until the game closes");
+    return std::make_unique<engine::MemorySettingsStore>();
+}
+
+// --content, else $HOPSHOT_CONTENT, else the first place that holds content; none says where it looked.
+std::optional<std::filesystem::path> contentFolder(const app::Options& options) {
+    if (!options.content.empty()) return options.content;
+    if (const char* named = std::getenv("HOPSHOT_CONTENT"); named && *named) return std::filesystem::path(named);
+    const auto candidates = engine::contentCandidates({engine::executableFolder(), HOPSHOT_INSTALLED_CONTENT});
+    if (auto found = engine::findContentFolder(candidates)) return found;
+    std::string looked;
+    for (const auto& folder : candidates) looked += "\n  " + folder.string();
+    std::fprintf(stderr, "hopshot: no content folder found; looked in:%s\nname one with --content DIR or HOPSHOT_CONTENT\n",
+                 looked.c_str());
+    return std::nullopt;
 }
 
 }  // namespace
@@ -39,6 +61,9 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    const std::optional<std::filesystem::path> folder = contentFolder(options);
+    if (!folder) return 2;
+    options.content = *folder;
     static engine::BehaviourRegistry registry;
     app::registerGameBehaviours(registry);
     static std::unique_ptr<engine::Content> content;

@@ -2,6 +2,7 @@
 
 #include "engine/Log.h"
 #include "engine/SettingsKey.h"
+#include "engine/sdl/SdlPaths.h"
 
 #include <cassert>
 #include <cerrno>
@@ -266,7 +267,12 @@ FileSettingsStore::FileSettingsStore(fs::path path) : path_(std::move(path)) {
     load();
 }
 
-fs::path FileSettingsStore::defaultPath() {
+std::optional<fs::path> FileSettingsStore::defaultPath() {
+#if !defined(__linux__) || defined(__ANDROID__)
+    const std::optional<fs::path> folder = preferencesFolder();
+    if (!folder) return std::nullopt;
+    return *folder / "settings.txt";
+#else
     // Relative values of XDG_DATA_HOME are to be ignored, like an unset one.
     const char* dataHome = std::getenv("XDG_DATA_HOME");
     if (dataHome != nullptr && dataHome[0] == '/') {
@@ -276,7 +282,8 @@ fs::path FileSettingsStore::defaultPath() {
     if (home != nullptr && home[0] != '\0') {
         return fs::path(home) / ".local" / "share" / "hopshot" / "settings.txt";
     }
-    return fs::path(".") / "hopshot-settings.txt";
+    return std::nullopt;
+#endif
 }
 
 bool FileSettingsStore::has(const std::string& key) const { return values_.contains(key); }

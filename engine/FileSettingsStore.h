@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -23,9 +24,10 @@ public:
     /// (never overwriting an earlier one) and one warning naming it is logged.
     explicit FileSettingsStore(std::filesystem::path path);
 
-    /// `$XDG_DATA_HOME/hopshot/settings.txt` when that variable holds an absolute path, else
-    /// `$HOME/.local/share/hopshot/settings.txt`, else `./hopshot-settings.txt`.
-    static std::filesystem::path defaultPath();
+    /// On Linux `$XDG_DATA_HOME/hopshot/settings.txt` when that variable holds an absolute path, else
+    /// `$HOME/.local/share/hopshot/settings.txt`; elsewhere `settings.txt` in SDL's preferences folder.
+    /// None when there is no such place: saves never go to the working folder.
+    static std::optional<std::filesystem::path> defaultPath();
 
     bool has(const std::string& key) const override;
     int get(const std::string& key) const override;

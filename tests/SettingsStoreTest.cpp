@@ -561,7 +561,7 @@ TEST_F(SettingsStoreDefaultPath, FollowsTheDataHomeThenHome) {
     struct Case {
         std::optional<std::string> dataHome;
         std::optional<std::string> home;
-        fs::path expected;
+        std::optional<fs::path> expected;
     };
     const std::vector<Case> cases = {
         {"/xdg/data", "/home/ann", "/xdg/data/hopshot/settings.txt"},
@@ -569,8 +569,8 @@ TEST_F(SettingsStoreDefaultPath, FollowsTheDataHomeThenHome) {
         {"", "/home/ann", "/home/ann/.local/share/hopshot/settings.txt"},
         {"relative/data", "/home/ann", "/home/ann/.local/share/hopshot/settings.txt"},
         {"/xdg/data", std::nullopt, "/xdg/data/hopshot/settings.txt"},
-        {std::nullopt, std::nullopt, "./hopshot-settings.txt"},
-        {std::nullopt, "", "./hopshot-settings.txt"},
+        {std::nullopt, std::nullopt, std::nullopt},  // never the working folder
+        {std::nullopt, "", std::nullopt},
     };
     for (const Case& c : cases) {
         setVariable("XDG_DATA_HOME", c.dataHome);

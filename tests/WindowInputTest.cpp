@@ -7,6 +7,7 @@
 #include "WindowSupport.h"
 #include "app/WindowInput.h"
 #include "engine/TouchHit.h"
+#include "player/Character.h"
 
 namespace {
 
@@ -84,11 +85,10 @@ protected:
 
 TEST_F(WindowInputTest, ShortcutKeysBeginATouchOnTheirButtonAndEndItOnRelease) {
     const std::pair<SDL_Keycode, const char*> cases[] = {
-        {SDLK_SPACE, "But_Jump"}, {SDLK_x, "But_Attack"}, {SDLK_z, "But_Run"},   {SDLK_LEFT, "But_Run"},
-        {SDLK_RIGHT, "But_Run"},  {SDLK_UP, "But_Run"},   {SDLK_DOWN, "But_Run"}, {SDLK_p, "But_Pause"},
+        {SDLK_SPACE, "But_Jump"}, {SDLK_x, "But_Attack"}, {SDLK_z, "But_Run"}, {SDLK_p, "But_Pause"},
+        {SDLK_ESCAPE, "But_Pause"},  // on the desktop: the pause button in a level
     };
     for (const auto& [key, button] : cases) {
-        EXPECT_EQ(WindowInput::shortcutButton(key), button);
         send(keyEvent(SDL_KEYDOWN, key));
         engine::Input& in = frame();
         ASSERT_EQ(in.touchCount(), 1) << button;
@@ -101,7 +101,12 @@ TEST_F(WindowInputTest, ShortcutKeysBeginATouchOnTheirButtonAndEndItOnRelease) {
         EXPECT_EQ(frame().touch(0).phase, TouchPhase::Ended) << button;
         EXPECT_EQ(frame().touchCount(), 0) << button;
     }
-    EXPECT_EQ(WindowInput::shortcutButton(SDLK_a), "");
+    for (SDL_Keycode unbound : {SDLK_a, SDLK_UP, SDLK_DOWN}) {
+        send(keyEvent(SDL_KEYDOWN, unbound));
+        EXPECT_EQ(frame().touchCount(), 0);
+        EXPECT_FALSE(rig->game.input().backPressed());
+        send(keyEvent(SDL_KEYUP, unbound));
+    }
 }
 
 TEST_F(WindowInputTest, EnterPressesPlayOnlyWhileItIsShown) {
@@ -115,14 +120,55 @@ TEST_F(WindowInputTest, EnterPressesPlayOnlyWhileItIsShown) {
     EXPECT_EQ(hitName(in.touch(0)), "But_Play");
 }
 
-TEST_F(WindowInputTest, EscapeAndBackAreTheBackKey) {
-    for (SDL_Keycode key : {SDLK_ESCAPE, SDLK_AC_BACK}) {
-        send(keyEvent(SDL_KEYDOWN, key));
-        EXPECT_TRUE(frame().backPressed());
-        EXPECT_FALSE(frame().backPressed()) << "once per press";
-        send(keyEvent(SDL_KEYUP, key));
+TEST(WindowInputKeys, EscapeAndBackPressTheShownButtonOnTheDesktopAndAreTheBackKeyOnAndroid) {
+    struct Case {
+        const char* label;
+        std::vector<const char*> hidden;  ///< of the scene's buttons
+        bool android;
+        const char* pressed;  ///< nullptr: none
+        bool back;
+    };
+    const Case cases[] = {
+        {"running level", {"Bar_Pause", "But_Play"}, false, "But_Pause", false},
+        {"pause panel", {}, false, "But_Play", false},
+        {"level select or shop", {"Bar_Pause", "But_Play", "But_Pause"}, false, "But_Exit", false},
+        {"main menu (its exit is for Android)", {"Bar_Pause", "But_Pause", "But_Exit"}, false, nullptr, false},
+        {"as on Android", {"Bar_Pause", "But_Play"}, true, nullptr, true},
+    };
+    for (const Case& c : cases) {
+        for (SDL_Keycode key : {SDLK_ESCAPE, SDLK_AC_BACK}) {
+            SCOPED_TRACE(std::string(c.label) + (key == SDLK_ESCAPE ? ", Escape" : ", Back"));
+            testing_support::Fixture fx;
+            fx.scene(R"({"name": "S", "objects": [
+                {"name": "Bar_Pause", "position": [0, 0.4]},
+                {"name": "But_Play", "position": [-0.7, 1.1], "collider": {"size": [0.8, 0.8], "ui": true}},
+                {"name": "But_Pause", "position": [2.4, 4.7], "collider": {"size": [0.6, 0.6], "ui": true}},
+                {"name": "But_Exit", "position": [-2.4, 4.7], "collider": {"size": [0.8, 0.8], "ui": true}}]})");
+            fx.content.validate(fx.registry);
+            testing_support::AdvertRig rig(fx.content, fx.registry, c.android);
+            rig.game.startScene("S");
+            for (const char* name : c.hidden) rig.game.scene().find(name)->setActive(false);
+            WindowInput input(rig.game, rig.ads);
+            input.handle(keyEvent(SDL_KEYDOWN, key), 1.0f, {540, 960});
+            rig.game.step(1.0 / 60.0);
+            const engine::Input& in = rig.game.input();
+            EXPECT_EQ(in.backPressed(), c.back);
+            ASSERT_EQ(in.touchCount(), c.pressed ? 1 : 0);
+            if (c.pressed) {
+                engine::GameObject* hit = rig.game.scene().get(engine::raycastTouch(rig.game.scene(), in.touch(0)).object);
+                EXPECT_EQ(hit ? hit->name() : "", c.pressed);
+            }
+        }
     }
-    EXPECT_EQ(frame().touchCount(), 0);
+}
+
+TEST_F(WindowInputTest, CtrlQQuitsAndF11SwitchesFullScreen) {
+    SDL_Event ctrlQ = keyEvent(SDL_KEYDOWN, SDLK_q);
+    ctrlQ.key.keysym.mod = KMOD_LCTRL;
+    EXPECT_EQ(input->handle(ctrlQ, 1.0f, {540, 960}), WindowInput::Action::Quit);
+    EXPECT_EQ(input->handle(keyEvent(SDL_KEYDOWN, SDLK_q), 1.0f, {540, 960}), WindowInput::Action::None);
+    EXPECT_EQ(input->handle(keyEvent(SDL_KEYDOWN, SDLK_F11), 1.0f, {540, 960}), WindowInput::Action::ToggleFullScreen);
+    EXPECT_EQ(input->handle(keyEvent(SDL_KEYDOWN, SDLK_F11, true), 1.0f, {540, 960}), WindowInput::Action::None);
 }
 
 TEST_F(WindowInputTest, MouseIsATouchThatBeginsMovesAndEnds) {
@@ -166,11 +212,196 @@ TEST_F(WindowInputTest, WindowEventsBecomeActions) {
     SDL_Event quit{};
     quit.type = SDL_QUIT;
     EXPECT_EQ(input->handle(quit, 1.0f, {540, 960}), WindowInput::Action::Quit);
-    EXPECT_EQ(input->handle(keyEvent(SDL_KEYDOWN, SDLK_F11), 1.0f, {540, 960}), WindowInput::Action::ToggleFullScreen);
     SDL_Event resized{};
     resized.type = SDL_WINDOWEVENT;
     resized.window.event = SDL_WINDOWEVENT_SIZE_CHANGED;
     EXPECT_EQ(input->handle(resized, 1.0f, {540, 960}), WindowInput::Action::Resized);
+}
+
+}  // namespace
+
+namespace {
+
+/// A level's buttons and a hero whose facing the tests set; pad events go through SDL's own queue.
+class PadAndFacingTest : public ::testing::Test {
+protected:
+    PadAndFacingTest() {
+        SDL_Init(SDL_INIT_EVENTS);
+        fx.scene(R"({"name": "Level", "objects": [
+            {"name": "Character", "tag": "Character", "position": [0, -1], "collider": {"size": [0.28, 0.34]},
+             "behaviours": [{"class": "Character"}]},
+            {"name": "But_Jump", "position": [1.8, -4], "collider": {"size": [0.9, 0.9], "ui": true}},
+            {"name": "But_Attack", "position": [0.6, -4], "collider": {"size": [0.9, 0.9], "ui": true}},
+            {"name": "But_Run", "position": [-1.8, -4], "collider": {"size": [0.9, 0.9], "ui": true}},
+            {"name": "But_Pause", "position": [2.3, 4.6], "collider": {"size": [0.6, 0.6], "ui": true}},
+            {"name": "But_Play", "active": false, "position": [0, 0], "collider": {"size": [1, 1], "ui": true}}]})");
+        fx.content.validate(fx.registry);
+        rig = std::make_unique<testing_support::AdvertRig>(fx.content, fx.registry);
+        rig->game.startScene("Level");
+        input = std::make_unique<WindowInput>(rig->game, rig->ads);
+        frame();
+    }
+    ~PadAndFacingTest() override { SDL_Quit(); }
+
+    /// Pushes the event into SDL's queue and hands over what comes out, as the window loop does.
+    void push(SDL_Event e) {
+        ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+        SDL_Event out;
+        while (SDL_PollEvent(&out)) input->handle(out, 1.0f, {540, 960});
+    }
+    void pad(Uint32 type, Uint8 button, SDL_JoystickID which = 7) {
+        SDL_Event e{};
+        e.type = type;
+        e.cbutton.which = which;
+        e.cbutton.button = button;
+        e.cbutton.state = type == SDL_CONTROLLERBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        push(e);
+    }
+    void stick(Sint16 value, SDL_JoystickID which = 7) {
+        SDL_Event e{};
+        e.type = SDL_CONTROLLERAXISMOTION;
+        e.caxis.which = which;
+        e.caxis.axis = SDL_CONTROLLER_AXIS_LEFTX;
+        e.caxis.value = value;
+        push(e);
+    }
+    void face(int direction) { object("Character")->behaviour<player::Character>()->directionInput = direction; }
+    /// The buttons under the touches that begin in the next frame.
+    std::vector<std::string> began() {
+        rig->game.step(1.0 / 60.0);
+        std::vector<std::string> names;
+        const engine::Input& in = rig->game.input();
+        for (int i = 0; i < in.touchCount(); ++i) {
+            if (in.touch(i).phase != TouchPhase::Began) continue;
+            engine::GameObject* hit = rig->game.scene().get(engine::raycastTouch(rig->game.scene(), in.touch(i)).object);
+            names.push_back(hit ? hit->name() : "(nothing)");
+        }
+        return names;
+    }
+    void frame() { rig->game.step(1.0 / 60.0); }
+    engine::GameObject* object(const std::string& name) { return rig->game.scene().findIncludingInactive(name); }
+    int touches() { return rig->game.input().touchCount(); }
+
+    testing_support::Fixture fx;
+    std::unique_ptr<testing_support::AdvertRig> rig;
+    std::unique_ptr<WindowInput> input;
+};
+
+using Names = std::vector<std::string>;
+
+TEST_F(PadAndFacingTest, LeftAndRightPressReverseOnlyWhenTheHeroFacesTheOtherWay) {
+    struct Case {
+        int direction;
+        SDL_Keycode key;
+        bool presses;
+    };
+    // 0 is standing: reversing from it turns him left.
+    for (const Case c : {Case{1, SDLK_LEFT, true}, Case{0, SDLK_LEFT, true}, Case{-1, SDLK_LEFT, false},
+                         Case{-1, SDLK_RIGHT, true}, Case{1, SDLK_RIGHT, false}, Case{0, SDLK_RIGHT, false}}) {
+        SCOPED_TRACE("facing " + std::to_string(c.direction) + (c.key == SDLK_LEFT ? ", Left" : ", Right"));
+        face(c.direction);
+        input->handle(keyEvent(SDL_KEYDOWN, c.key), 1.0f, {540, 960});
+        EXPECT_EQ(began(), c.presses ? Names{"But_Run"} : Names{});
+        input->handle(keyEvent(SDL_KEYUP, c.key), 1.0f, {540, 960});
+        frame();
+        frame();
+    }
+}
+
+TEST_F(PadAndFacingTest, PadButtonsPressTheButtonsTheyStandFor) {
+    face(1);
+    const std::pair<Uint8, const char*> cases[] = {
+        {SDL_CONTROLLER_BUTTON_A, "But_Jump"},          {SDL_CONTROLLER_BUTTON_X, "But_Attack"},
+        {SDL_CONTROLLER_BUTTON_B, "But_Attack"},        {SDL_CONTROLLER_BUTTON_START, "But_Pause"},
+        {SDL_CONTROLLER_BUTTON_BACK, "But_Pause"},      {SDL_CONTROLLER_BUTTON_DPAD_LEFT, "But_Run"},
+    };
+    for (const auto& [button, name] : cases) {
+        SCOPED_TRACE(name);
+        pad(SDL_CONTROLLERBUTTONDOWN, button);
+        EXPECT_EQ(began(), Names{name});
+        EXPECT_EQ(touches(), 1) << "held";
+        pad(SDL_CONTROLLERBUTTONUP, button);
+        frame();
+        frame();
+        EXPECT_EQ(touches(), 0);
+    }
+    pad(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
+    EXPECT_EQ(began(), Names{}) << "he faces right already";
+    pad(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_Y);
+    EXPECT_EQ(began(), Names{});
+}
+
+TEST_F(PadAndFacingTest, APlaysWhereThereIsNoJumpButton) {
+    object("But_Jump")->setActive(false);
+    object("But_Play")->setActive(true);
+    pad(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_A);
+    EXPECT_EQ(began(), Names{"But_Play"});
+}
+
+TEST_F(PadAndFacingTest, TheStickLeansToFaceAndMustComeBackBeforeItPressesAgain) {
+    face(1);
+    stick(-30000);
+    EXPECT_EQ(began(), Names{"But_Run"});
+    face(-1);
+    stick(-12000);  // easing off, not yet back
+    stick(-31000);
+    EXPECT_EQ(began(), Names{});
+    stick(0);
+    frame();
+    frame();
+    EXPECT_EQ(touches(), 0);
+    stick(25000);
+    EXPECT_EQ(began(), Names{"But_Run"}) << "facing left, leaning right";
+}
+
+TEST_F(PadAndFacingTest, PadsComeAndGoWhilePlaying) {
+    pad(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_A, 3);
+    pad(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_X, 4);
+    EXPECT_EQ(began(), (Names{"But_Jump", "But_Attack"}));
+    SDL_Event gone{};
+    gone.type = SDL_CONTROLLERDEVICEREMOVED;
+    gone.cdevice.which = 3;
+    push(gone);
+    frame();
+    frame();
+    ASSERT_EQ(touches(), 1) << "the unplugged pad's button came up with it, the other pad's stays";
+    pad(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_A, 5);  // plugged in again, with a new id
+    EXPECT_EQ(began(), Names{"But_Jump"});
+}
+
+TEST(KeyBindingsFile, GoodLinesRebindAndBadOnesWarnOnceAndKeepTheDefaults) {
+    testing::internal::CaptureStderr();
+    const app::KeyBindings bindings = app::KeyBindings::parse(R"(# my keys
+jump = Up
+jump = W
+ fire=Left Ctrl
+left = A
+hop = Space
+pause = Nokey
+reverse
+right = Up
+play = F11
+)", "keys.txt");
+    const std::string warnings = testing::internal::GetCapturedStderr();
+    const std::pair<SDL_Keycode, std::optional<app::GameAction>> cases[] = {
+        {SDLK_UP, app::GameAction::Jump},    {SDLK_w, app::GameAction::Jump},     {SDLK_SPACE, std::nullopt},
+        {SDLK_LCTRL, app::GameAction::Fire}, {SDLK_x, std::nullopt},              {SDLK_a, app::GameAction::Left},
+        {SDLK_LEFT, std::nullopt},           {SDLK_RIGHT, app::GameAction::Right}, {SDLK_p, app::GameAction::Pause},
+        {SDLK_z, app::GameAction::Reverse},  {SDLK_RETURN, app::GameAction::Play}, {SDLK_ESCAPE, app::GameAction::Back},
+    };
+    for (const auto& [key, action] : cases) EXPECT_EQ(bindings.action(key), action) << SDL_GetKeyName(key);
+    for (const char* line : {"keys.txt:6: unknown action \"hop\"", "keys.txt:7: unknown key \"Nokey\"", "keys.txt:8: expected action = key",
+                             "keys.txt:9: \"Up\" is already jump", "keys.txt:10: F11 always switches full screen"})
+        EXPECT_NE(warnings.find(line), std::string::npos) << line << " in:\n" << warnings;
+    int lines = 0;
+    for (char c : warnings) lines += c == '\n';
+    EXPECT_EQ(lines, 5) << warnings;
+}
+
+TEST(KeyBindingsFile, AMissingFileIsTheDefaults) {
+    const app::KeyBindings bindings = app::KeyBindings::fromFile("/nonexistent/keys.txt");
+    EXPECT_EQ(bindings.action(SDLK_SPACE), app::GameAction::Jump);
+    EXPECT_EQ(bindings.action(SDLK_ESCAPE), app::GameAction::Back);
 }
 
 }  // namespace

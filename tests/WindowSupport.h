@@ -106,8 +106,8 @@ public:
 /// An engine over a fixture's content with our own advert service and a virtual clock; other services
 /// record what they are asked.
 struct AdvertRig {
-    explicit AdvertRig(const engine::Content& content, const engine::BehaviourRegistry& registry)
-        : device(log, false, true), audio(log), ads(audio),
+    explicit AdvertRig(const engine::Content& content, const engine::BehaviourRegistry& registry, bool android = false)
+        : device(log, android, true), audio(log), ads(audio),
           game(content, registry, engine::Platform{store, device, ads, audio, clock}, 1) {}
 
     engine::MemorySettingsStore store;

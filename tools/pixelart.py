@@ -2,6 +2,10 @@
 """Turn the text pixel-art sources into the game's PNG sprites.
 
 Sources live in tools/art/<group>/<name>.txt; each becomes content/sprites/<name>.png.
+The sources in tools/art/icons/ are the desktop icon instead: each becomes
+packaging/icons/<size>x<size>/<name>.png at every size of ICON_SIZES, its pixels scaled up
+whole (the source's width must divide every size), and its 64x64 picture is also
+content/icon.png, the window's icon.
 A source is one row of pixels per non-empty line, one palette key per pixel; lines
 starting with '#' are comments and '.' is transparent. The palette is
 tools/art/palette.txt, lines of '<key> #rrggbb' (or '#rrggbbaa' for translucent keys).
@@ -23,6 +27,10 @@ ROOT = Path(__file__).resolve().parent.parent
 ART_DIR = ROOT / "tools" / "art"
 PALETTE_FILE = ART_DIR / "palette.txt"
 SPRITE_DIR = ROOT / "content" / "sprites"
+ICON_SOURCE_DIR = ART_DIR / "icons"
+ICON_DIR = ROOT / "packaging" / "icons"
+ICON_SIZES = (16, 32, 48, 64, 128, 256)
+WINDOW_ICON = ("org.hopshot.Hopshot", 64, ROOT / "content" / "icon.png")
 
 TRANSPARENT = (0, 0, 0, 0)
 
@@ -121,6 +129,8 @@ def find_sources():
     """Map sprite name -> source path; a name used by two groups is an error."""
     sources = {}
     for path in sorted(ART_DIR.glob("*/*.txt")):
+        if path.parent == ICON_SOURCE_DIR:
+            continue
         name = path.stem
         if name in sources:
             raise ArtError(f"{where(path, 1)}: sprite name '{name}' also used by "
@@ -129,40 +139,59 @@ def find_sources():
     return sources
 
 
+def scaled(rows, factor):
+    return [[pixel for pixel in row for _ in range(factor)] for row in rows for _ in range(factor)]
+
+
+def render_icons(palette):
+    """Map icon PNG path -> bytes, every source at every size."""
+    icons = {}
+    for path in sorted(ICON_SOURCE_DIR.glob("*.txt")):
+        rows = load_source(path, palette)
+        if len(rows) != len(rows[0]) or any(size % len(rows) for size in ICON_SIZES):
+            raise ArtError(f"{where(path, 1)}: an icon is square and its width divides {ICON_SIZES}")
+        for size in ICON_SIZES:
+            icons[ICON_DIR / f"{size}x{size}" / f"{path.stem}.png"] = encode_png(scaled(rows, size // len(rows)))
+    name, size, target = WINDOW_ICON
+    icons[target] = icons[ICON_DIR / f"{size}x{size}" / f"{name}.png"]
+    return icons
+
+
 def render_all():
+    """Map target PNG path -> bytes for every sprite and icon."""
     palette = load_palette()
-    return {name: encode_png(load_source(path, palette)) for name, path in find_sources().items()}
+    images = {SPRITE_DIR / f"{name}.png": encode_png(load_source(path, palette)) for name, path in find_sources().items()}
+    images.update(render_icons(palette))
+    return images
 
 
 def build(images):
-    SPRITE_DIR.mkdir(parents=True, exist_ok=True)
     written = 0
-    for name, data in images.items():
-        target = SPRITE_DIR / f"{name}.png"
+    for target, data in images.items():
         if not target.exists() or target.read_bytes() != data:
+            target.parent.mkdir(parents=True, exist_ok=True)
             target.write_bytes(data)
             written += 1
-    print(f"{len(images)} sprites, {written} written to {SPRITE_DIR.relative_to(ROOT)}")
+    print(f"{len(images)} images, {written} written")
     return 0
 
 
 def check(images):
     stale = []
-    for name, data in images.items():
-        target = SPRITE_DIR / f"{name}.png"
+    for target, data in images.items():
         if not target.exists():
             stale.append(f"{target.relative_to(ROOT)} (missing)")
         elif target.read_bytes() != data:
             stale.append(f"{target.relative_to(ROOT)} (differs from its source)")
-    for orphan in sorted(SPRITE_DIR.glob("*.png")):
-        if orphan.stem not in images:
+    for orphan in sorted([*SPRITE_DIR.glob("*.png"), *ICON_DIR.glob("*/*.png")]):
+        if orphan not in images:
             print(f"warning: {orphan.relative_to(ROOT)} has no source", file=sys.stderr)
     if stale:
         print("stale sprites, run python3 tools/pixelart.py:", file=sys.stderr)
         for entry in stale:
             print(f"  {entry}", file=sys.stderr)
         return 1
-    print(f"{len(images)} sprites up to date")
+    print(f"{len(images)} images up to date")
     return 0
 
 

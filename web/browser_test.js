@@ -201,8 +201,8 @@ async function main() {
   await tab.firstFrame();
   await sleep(1500);
   await tab.screenshot(path.join(site, "..", "menu.png"));
-  const settings = "FS.analyzePath('/home/web_user/.local/share/hopshot/settings.txt').exists ? " +
-                   "FS.readFile('/home/web_user/.local/share/hopshot/settings.txt', { encoding: 'utf8' }) : ''";
+  const settings = "FS.analyzePath('/libsdl/hopshot/settings.txt').exists ? " +
+                   "FS.readFile('/libsdl/hopshot/settings.txt', { encoding: 'utf8' }) : ''";
   const songBefore = /Song=0/.test(await tab.evaluate(settings)) ? 0 : 1;
   await tab.tap(0.5, 0.526);  // the sound switch of the main menu
   await tab.until("the switch saved", async () => /Song=\d/.test(await tab.evaluate(settings)) &&

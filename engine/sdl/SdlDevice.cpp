@@ -18,16 +18,6 @@ constexpr Uint32 kRumbleMs = 150;
 constexpr float kRumbleStrength = 0.6f;
 constexpr float kShakeHz = 40.0f;
 
-SDL_Haptic* openRumble() {
-    if (SDL_InitSubSystem(SDL_INIT_HAPTIC) != 0) return nullptr;
-    for (int i = 0; i < SDL_NumHaptics(); ++i) {
-        SDL_Haptic* haptic = SDL_HapticOpen(i);
-        if (haptic && SDL_HapticRumbleSupported(haptic) == SDL_TRUE && SDL_HapticRumbleInit(haptic) == 0) return haptic;
-        if (haptic) SDL_HapticClose(haptic);
-    }
-    return nullptr;
-}
-
 #ifdef __EMSCRIPTEN__
 // The browser knows whether it is online and whether the device can vibrate; there is no interface list.
 EM_JS(bool, browserOnline, (), { return navigator.onLine !== false; });
@@ -48,15 +38,8 @@ bool anyInterfaceUp() {
 
 }  // namespace
 
-SdlDevice::SdlDevice(const Settings& settings) : settings_(settings), haptic_(openRumble()) {}
-
-SdlDevice::~SdlDevice() {
-    if (haptic_) SDL_HapticClose(haptic_);
-    SDL_QuitSubSystem(SDL_INIT_HAPTIC);
-}
-
 void SdlDevice::vibrate() {
-    if (haptic_ && SDL_HapticRumblePlay(haptic_, kRumbleStrength, kRumbleMs) == 0) return;
+    if (pads_.rumble(kRumbleStrength, kRumbleMs)) return;
 #ifdef __EMSCRIPTEN__
     if (browserVibrate(static_cast<int>(kRumbleMs))) return;
 #endif

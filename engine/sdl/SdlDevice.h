@@ -6,11 +6,12 @@
 
 #include "engine/DeviceServices.h"
 #include "engine/Vec2.h"
+#include "engine/sdl/SdlGamepads.h"
 
 namespace engine {
 
-/// The desktop's and the browser's device services. Vibration rumbles the first haptic device that can
-/// (in the browser: navigator.vibrate); without one it shakes the camera a little for a moment (unless
+/// The desktop's and the browser's device services. Vibration rumbles the game controllers that can (in
+/// the browser, else navigator.vibrate); without one it shakes the camera a little for a moment (unless
 /// shaking is off). Is-Android is the real platform or the override; network reachability is any
 /// non-loopback interface that is up (in the browser: navigator.onLine), or the override.
 class SdlDevice final : public DeviceServices {
@@ -23,11 +24,8 @@ public:
     static constexpr float kShakeSeconds = 0.15f;
     static constexpr float kShakeUnits = 0.05f;   ///< largest camera offset, world units
 
-    /// SDL's haptic subsystem is opened here when it can be.
-    explicit SdlDevice(const Settings& settings);
-    ~SdlDevice() override;
-    SdlDevice(const SdlDevice&) = delete;
-    SdlDevice& operator=(const SdlDevice&) = delete;
+    /// `pads` must outlive the device.
+    SdlDevice(const Settings& settings, SdlGamepads& pads) : settings_(settings), pads_(pads) {}
 
     void vibrate() override;
     void quit() override { quit_ = true; }
@@ -39,11 +37,10 @@ public:
     void update(float seconds);
     /// The camera offset of the shake now, in world units (zero when none runs).
     Vec2 shakeOffset() const;
-    bool hasRumble() const { return haptic_ != nullptr; }
 
 private:
     Settings settings_;
-    SDL_Haptic* haptic_ = nullptr;
+    SdlGamepads& pads_;
     bool quit_ = false;
     float shakeLeft_ = 0.0f;
 };

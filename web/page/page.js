@@ -3,8 +3,8 @@
 "use strict";
 (function () {
   const params = new URLSearchParams(location.search);
-  // The game keeps its settings file in $HOME/.local/share/hopshot; HOME is /home/web_user here.
-  const saveFolder = "/home/web_user/.local/share/hopshot";
+  // The game keeps its settings file in SDL's preferences folder, which is this one in the browser.
+  const saveFolder = "/libsdl/hopshot";
   const scriptFile = "/play.txt";
   const el = (id) => document.getElementById(id);
   const canvas = el("canvas");

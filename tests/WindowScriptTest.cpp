@@ -5,22 +5,33 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include "app/GameBehaviours.h"
+#include "app/Options.h"
+#include "app/WindowRunner.h"
+#include "engine/BehaviourRegistry.h"
+#include "engine/Content.h"
+#include "engine/Engine.h"
+#include "engine/MemorySettingsStore.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// Runs the game and returns the lines of one of its streams that trace scene loads.
-std::string sceneTrace(const std::string& environment, const std::string& args, const std::string& stream) {
+const std::string kPlay = std::string(HOPSHOT_TEST_DIR) + "/replays/first_play.txt";
+constexpr int kFrames = 1100;
+
+// The headless runner's trace of scene loads ("frame N: scene \"S\"" lines on standard error).
+std::string headlessTrace() {
     const fs::path out = fs::temp_directory_path() / ("hopshot-window-script-" + std::to_string(::getpid()) + ".txt");
-    const std::string redirect = stream == "stdout" ? " 2>/dev/null >" : " >/dev/null 2>";
-    const std::string command = "env " + environment + " " + HOPSHOT_BINARY + " " + args + redirect + out.string();
+    const std::string command = std::string(HOPSHOT_BINARY) + " --headless --scene Load_0 --fresh-store --frames " +
+                                std::to_string(kFrames) + " --trace --input " + kPlay + " >/dev/null 2>" + out.string();
     const int status = std::system(command.c_str());
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command;
     std::ifstream in(out);
@@ -32,13 +43,22 @@ std::string sceneTrace(const std::string& environment, const std::string& args, 
 }
 
 TEST(WindowScript, TheFirstPlayReachesTheHeadlessRunsScenesInTheSameFrames) {
-    const std::string play = std::string(HOPSHOT_TEST_DIR) + "/replays/first_play.txt";
-    const std::string common = "--scene Load_0 --fresh-store --frames 1100 --trace --input " + play;
-    const std::string headless = sceneTrace("", "--headless " + common, "stderr");
-    const fs::path shot = fs::temp_directory_path() / ("hopshot-window-script-" + std::to_string(::getpid()) + ".png");
-    const std::string window =
-        sceneTrace("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy", "--screenshot " + shot.string() + " " + common, "stdout");
-    fs::remove(shot);
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    engine::BehaviourRegistry registry;
+    app::registerGameBehaviours(registry);
+    const engine::Content content = engine::Content::loadDirectory(HOPSHOT_CONTENT_DIR, registry);
+    app::Options options = app::parseOptions({"--scene", "Load_0", "--fresh-store", "--no-vsync", "--input", kPlay});
+    options.content = HOPSHOT_CONTENT_DIR;
+    engine::MemorySettingsStore store;
+    app::WindowRunner runner(options, content, registry, store);
+    ASSERT_EQ(runner.open(), 0);
+    runner.run([](engine::Engine& game) { return game.frame() < kFrames; });
+
+    std::string window;
+    for (const auto& load : runner.engine().sceneLoads())
+        window += "frame " + std::to_string(load.frame) + ": scene \"" + load.scene + "\"\n";
+    const std::string headless = headlessTrace();
     EXPECT_NE(headless.find("scene \"Load_2\""), std::string::npos) << headless;
     EXPECT_EQ(window, headless);
 }

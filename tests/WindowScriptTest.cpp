@@ -45,6 +45,8 @@ std::string headlessTrace() {
 TEST(WindowScript, TheFirstPlayReachesTheHeadlessRunsScenesInTheSameFrames) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
+    // As in the other window tests: GPU drivers keep memory the leak checker reports.
+    setenv("SDL_RENDER_DRIVER", "software", 1);
     engine::BehaviourRegistry registry;
     app::registerGameBehaviours(registry);
     const engine::Content content = engine::Content::loadDirectory(HOPSHOT_CONTENT_DIR, registry);

@@ -6,6 +6,7 @@
 //   - hiding the page pauses a running level;
 //   - a browser that refuses storage still plays, with one notice;
 //   - a damaged .data or a missing .wasm shows a message with a retry button, not a blank canvas;
+//   - a new build replaces the one the service worker keeps;
 //   - after the first visit the page starts offline.
 // It saves screenshots of the menu and of a level next to the site. With --figures it also prints the time
 // to the first frame and the frames per second on Level_8 with WebGL and with the software renderer.
@@ -157,6 +158,8 @@ async function main() {
     fs.writeFileSync(path.join(dir, "hopshot.data"), data);
   });
   brokenCopy(path.join(served, "no-wasm"), (dir) => fs.unlinkSync(path.join(dir, "hopshot.wasm")));
+  const renewed = path.join(served, "renewed");
+  brokenCopy(renewed, () => {});
 
   const server = await start("python3", ["-u", "-m", "http.server", "--bind", "127.0.0.1", "0", "--directory", served],
                              /port (\d+)/, "stdout");
@@ -272,6 +275,31 @@ async function main() {
   await tab.open(base + "game/");
   await tab.firstFrame();
   await tab.until("the offline copy", () => tab.evaluate("navigator.serviceWorker.ready.then(() => !!navigator.serviceWorker.controller)"), 30);
+  // A new build replaces the cached one: the visit that finds a new worker fetches the new files, the
+  // next one runs them, and the old build's cache is gone.
+  await tab.open(base + "renewed/");
+  await tab.firstFrame();
+  await tab.until("the renewed site's offline copy", () => tab.evaluate("navigator.serviceWorker.ready.then(() => !!navigator.serviceWorker.controller)"), 30);
+  const cachesBefore = await tab.evaluate("caches.keys()");
+  const marker = "// build " + Date.now();
+  fs.appendFileSync(path.join(renewed, "page.js"), "\n" + marker + "\n");
+  const worker = fs.readFileSync(path.join(renewed, "sw.js"), "utf8");
+  fs.writeFileSync(path.join(renewed, "sw.js"), worker.replace(/const BUILD = "([^"]+)"/, 'const BUILD = "$1-next"'));
+  await tab.open(base + "renewed/");
+  await tab.firstFrame();
+  const renewedCaches = (keys) => keys.filter((k) => k.includes("/renewed/"));
+  await tab.until("the new build's worker in charge", async () => {
+    const keys = renewedCaches(await tab.evaluate("caches.keys()"));
+    return keys.length === 1 && keys[0].endsWith("-next");
+  }, 30).catch(() => {});
+  await tab.open(base + "renewed/");
+  await tab.firstFrame();
+  const served2 = await tab.evaluate("fetch('page.js').then((r) => r.text())");
+  const cachesAfter = await tab.evaluate("caches.keys()");
+  check(served2.includes(marker) && renewedCaches(cachesBefore).length === 1 && renewedCaches(cachesAfter).length === 1 &&
+        renewedCaches(cachesAfter)[0].endsWith("-next") && cachesAfter.some((k) => k.includes("/game/")),
+        "a new build replaces the cached one on the next visit: caches " + JSON.stringify(cachesBefore) + " then " + JSON.stringify(cachesAfter));
+
   let offlineFirstFrame = 0;
   if (figures) {
     for (const [name, query] of [["WebGL", "?scene=Level_8&fps"], ["software", "?scene=Level_8&fps&renderer=software"]]) {

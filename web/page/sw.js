@@ -2,7 +2,9 @@
 // this worker afresh, which fetches the new files and drops the old build's cache.
 "use strict";
 const BUILD = "@BUILD@";
-const CACHE = "hopshot-" + BUILD;
+// Named after the site's folder too, so that builds served side by side on one host keep their own.
+const CACHE_PREFIX = "hopshot " + self.registration.scope + " ";
+const CACHE = CACHE_PREFIX + BUILD;
 const FILES = ["./", "index.html", "hopshot.css", "page.js", "hopshot.js", "hopshot.wasm", "hopshot.data",
                "build.json", "manifest.webmanifest", "icon-192.png", "icon-512.png"];
 
@@ -14,7 +16,7 @@ self.addEventListener("install", (event) => {
 
 self.addEventListener("activate", (event) => {
   event.waitUntil(caches.keys()
-    .then((names) => Promise.all(names.filter((n) => n.startsWith("hopshot-") && n !== CACHE).map((n) => caches.delete(n))))
+    .then((names) => Promise.all(names.filter((n) => n.startsWith(CACHE_PREFIX) && n !== CACHE).map((n) => caches.delete(n))))
     .then(() => self.clients.claim()));
 });
 

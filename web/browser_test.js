@@ -3,6 +3,7 @@
 //   - the first-play script, fed through the page's ?play= hook, reaches the same scenes in the same
 //     frames as the native headless runner;
 //   - a setting changed with a touch is still set after a reload (IndexedDB);
+//   - a landscape viewport shows the 9:16 picture between bars, drawn at the device's pixels;
 //   - hiding the page pauses a running level;
 //   - a browser that refuses storage still plays, with one notice;
 //   - a damaged .data or a missing .wasm shows a message with a retry button, not a blank canvas;

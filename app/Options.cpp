@@ -110,6 +110,8 @@ Plays Hopshot in a window (mouse or touch; see the README for the keys).
   --no-vsync            draw as fast as possible
   --fps                 print frames per second once a second
   --no-shake            no camera shake in place of vibration
+  --input FILE          play a headless input file: its taps at their frames, fixed 1/60 s frames,
+                        the clock starting at --clock-ms MS; --trace prints each scene load
   --content DIR         content folder (default: $HOPSHOT_CONTENT, content/ next to the
                         program, ../share/hopshot/content from it, the installed one)
 

@@ -10,7 +10,14 @@
 #include <cstdlib>
 #include <thread>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+
+#include <nlohmann/json.hpp>
+#endif
+
 #include "app/FirstScene.h"
+#include "app/InputScript.h"
 #include "app/KeyBindings.h"
 #include "app/WindowInput.h"
 #include "app/WindowPlacement.h"
@@ -20,6 +27,7 @@
 #include "engine/FileSettingsStore.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
+#include "engine/ScriptedTouch.h"
 #include "engine/sdl/LoadError.h"
 #include "engine/sdl/LocalAdService.h"
 #include "engine/sdl/SdlAudio.h"
@@ -38,8 +46,12 @@ using Clock = std::chrono::steady_clock;
 // Taken while the program starts up (before main), so the first-frame figure includes loading the content.
 const Clock::time_point kProgramStart = Clock::now();
 
+// A scripted run plays the headless runner's frames.
+constexpr double kScriptStep = 1.0 / 60.0;
 // Movement takes at most this much real time per frame, as many physics ticks as the engine allows.
 constexpr double kLongestStep = engine::Engine::kMaxTicksPerFrame * engine::Engine::kFixedStep;
+// Scripted taps use fingers of their own, well clear of the ones SDL numbers.
+constexpr int kFirstScriptFinger = 1 << 20;
 // While the player is away the loop only looks for events this often, once the game has had the frames
 // it needs to act on being suspended (a level's pause lands two frames after it hears of it).
 constexpr int kSuspendedWaitMs = 100;
@@ -110,13 +122,20 @@ struct WindowRunner::Parts {
     bool pumpEvents();
     void draw();
     void pace(Clock::time_point frameStart);
+    void playScript();
+    void traceScenes();
     void reportFps();
 
     const Options& options;
     const engine::Content& content;
     const engine::BehaviourRegistry& registry;
     engine::SettingsStore& store;
-    engine::SystemClock clock;
+    engine::SystemClock systemClock;
+    engine::VirtualClock scriptClock{options.clockMs};
+    std::vector<InputLine> script;   // with --input: taps at their frames, fixed steps, the virtual clock
+    std::size_t nextLine = 0;
+    int nextFinger = kFirstScriptFinger;
+    std::size_t tracedLoads = 0;
     bool sdlStarted = false;
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
@@ -275,6 +294,31 @@ void WindowRunner::Parts::pace(Clock::time_point frameStart) {
                                                    std::chrono::duration<double>(pacedFrameSeconds)));
 }
 
+void WindowRunner::Parts::playScript() {
+    const int frame = game->frame() + 1;
+    for (; nextLine < script.size() && script[nextLine].frame == frame; ++nextLine) {
+        const InputLine& line = script[nextLine];
+        switch (line.kind) {
+            case InputLine::Kind::Tap:
+                if (!engine::tapObject(*game, line.objectName, nextFinger))
+                    engine::logWarning("frame " + std::to_string(frame) + ": no object \"" + line.objectName + "\" to tap");
+                break;
+            case InputLine::Kind::Touch: engine::tapWorld(*game, line.world, nextFinger); break;
+            case InputLine::Kind::Back: game->input().pressBack(); break;
+            case InputLine::Kind::FocusLost: game->setSuspended(true); break;
+            case InputLine::Kind::FocusGained: game->setSuspended(false); break;
+        }
+        ++nextFinger;
+    }
+}
+
+void WindowRunner::Parts::traceScenes() {
+    const auto& loads = game->sceneLoads();
+    for (; tracedLoads < loads.size(); ++tracedLoads)
+        std::printf("frame %d: scene \"%s\"\n", loads[tracedLoads].frame, loads[tracedLoads].scene.c_str());
+    std::fflush(stdout);
+}
+
 void WindowRunner::Parts::reportFps() {
     ++framesDrawn;
     if (!options.showFps) return;
@@ -305,6 +349,14 @@ int WindowRunner::open() {
     Parts& p = *parts_;
     const std::optional<std::string> first = firstScene(p.options, p.content);
     if (!first) return 2;
+    if (p.options.input) {
+        try {
+            p.script = readInputScript(*p.options.input);
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "hopshot: %s\n", e.what());
+            return 2;
+        }
+    }
     if (const int failed = p.openWindow()) return failed;
     try {
         p.loadFiles();
@@ -315,9 +367,10 @@ int WindowRunner::open() {
     p.device = std::make_unique<engine::SdlDevice>(engine::SdlDevice::Settings{p.options.android, p.options.network, p.options.shake}, *p.pads);
     p.ads = std::make_unique<engine::LocalAdService>(*p.audio);
     p.drawer = std::make_unique<engine::SdlRenderer>(p.renderer, *p.sprites, *p.text);
+    engine::Clock& clock = p.options.input ? static_cast<engine::Clock&>(p.scriptClock) : p.systemClock;
     p.game = std::make_unique<engine::Engine>(p.content, p.registry,
-                                              engine::Platform{p.store, *p.device, *p.ads, *p.audio, p.clock},
-                                              static_cast<std::uint32_t>(p.clock.milliseconds()));
+                                              engine::Platform{p.store, *p.device, *p.ads, *p.audio, clock},
+                                              static_cast<std::uint32_t>(clock.milliseconds()));
     const std::optional<std::filesystem::path> keys = p.keysFile();
     p.input = std::make_unique<WindowInput>(*p.game, *p.ads, keys ? KeyBindings::fromFile(*keys) : KeyBindings());
     p.updateViewport();
@@ -342,8 +395,11 @@ bool WindowRunner::frame() {
     if (!p.pumpEvents()) return false;
     const double real = std::chrono::duration<double>(now - p.lastFrame).count();
     p.lastFrame = now;
-    const double dt = std::clamp(real, 0.0, kLongestStep);
+    const double dt = p.options.input ? kScriptStep : std::clamp(real, 0.0, kLongestStep);
+    if (p.options.input) p.playScript();
     p.game->step(dt);
+    p.scriptClock.advance(dt);
+    if (p.options.trace) p.traceScenes();
     p.device->update(static_cast<float>(dt));
     if (p.device->quitRequested()) return false;
     p.draw();
@@ -352,11 +408,54 @@ bool WindowRunner::frame() {
     return true;
 }
 
+#ifdef __EMSCRIPTEN__
+namespace {
+WindowRunner* browserRunner = nullptr;
+}  // namespace
+
+// The page calls this as it is hidden. A hidden page gets no animation frames, so the game is told here
+// and given the frames it needs to pause a running level before the loop stops.
+extern "C" EMSCRIPTEN_KEEPALIVE void hopshot_page_hidden() {
+    if (!browserRunner) return;
+    browserRunner->engine().setSuspended(true);
+    for (int i = 0; i < kFramesToSettle; ++i) browserRunner->frame();
+}
+
+// For the page's tests: the running game's scene, frame, time scale and whether it is suspended, as JSON.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* hopshot_state() {
+    static std::string text;
+    if (!browserRunner) return "null";
+    engine::Engine& game = browserRunner->engine();
+    text = nlohmann::json{{"scene", game.scene().name()}, {"frame", game.frame()}, {"time_scale", game.timeScale()},
+                          {"suspended", game.suspended()}}
+               .dump();
+    return text.c_str();
+}
+
+// The browser owns the loop: it calls one frame per animation frame once main has returned to the page.
+// The stack is reused by then, so the runner lives on the heap (as what main passes in does).
+int runWindow(const Options& options, const engine::Content& content, const engine::BehaviourRegistry& registry,
+              engine::SettingsStore& store) {
+    static std::unique_ptr<WindowRunner> runner;
+    runner = std::make_unique<WindowRunner>(options, content, registry, store);
+    if (const int failed = runner->open()) return failed;
+    browserRunner = runner.get();
+    auto frame = [](void* running) {
+        if (!static_cast<WindowRunner*>(running)->frame()) {
+            emscripten_cancel_main_loop();
+            emscripten_force_exit(0);
+        }
+    };
+    emscripten_set_main_loop_arg(frame, runner.get(), 0, true);
+    return 0;
+}
+#else
 int runWindow(const Options& options, const engine::Content& content, const engine::BehaviourRegistry& registry,
               engine::SettingsStore& store) {
     WindowRunner runner(options, content, registry, store);
     if (const int failed = runner.open()) return failed;
     return runner.run();
 }
+#endif
 
 }  // namespace app

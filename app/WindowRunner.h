@@ -18,7 +18,9 @@ namespace app {
 /// The game in a resizable window (9:16, fitted to the display, full screen if last chosen): real frame
 /// time, frames at the display's refresh (or as fast as it goes with --no-vsync), mouse, touch, keys (with
 /// the bindings file beside the settings) and game controllers as the game's input, sound, vibration and
-/// our own adverts; the lifecycle suspends it while the player is away.
+/// our own adverts; the lifecycle suspends it while the player is away. With --input it plays a headless input file
+/// the way the headless runner does (its taps at their frames, frames of 1/60 s, the virtual clock from
+/// --clock-ms), so a window run repeats a headless one; --trace prints each scene load to standard output.
 class WindowRunner {
 public:
     /// Called after every frame; returning false ends the run (exit code 0). For tests and tools.

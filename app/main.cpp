@@ -44,7 +44,9 @@ std::optional<std::filesystem::path> contentFolder(const app::Options& options) 
 }  // namespace
 
 int main(int argc, char** argv) {
-    app::Options options;
+    // Kept past main: in the browser the frames run after main has handed its loop to the page, and the
+    // stack main used is reused by then.
+    static app::Options options;
     try {
         options = app::parseOptions(std::vector<std::string>(argv + 1, argv + argc));
     } catch (const app::UsageError& e) {
@@ -63,9 +65,9 @@ int main(int argc, char** argv) {
     const std::optional<std::filesystem::path> folder = contentFolder(options);
     if (!folder) return 2;
     options.content = *folder;
-    engine::BehaviourRegistry registry;
+    static engine::BehaviourRegistry registry;
     app::registerGameBehaviours(registry);
-    std::unique_ptr<engine::Content> content;
+    static std::unique_ptr<engine::Content> content;
     try {
         content = std::make_unique<engine::Content>(engine::Content::loadDirectory(options.content, registry));
     } catch (const engine::ContentError& e) {
@@ -73,7 +75,7 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    auto store = openStore(options);
+    static std::unique_ptr<engine::SettingsStore> store = openStore(options);
     for (const auto& [key, value] : options.sets) store->set(key, value);
     if (options.screenshot || options.record) return app::runPictures(options, *content, registry, *store);
     if (options.headless) return app::runHeadless(options, *content, registry, *store);

@@ -4,20 +4,25 @@
 
 namespace engine {
 
-void BehaviourRegistry::addFactory(const std::string& className, Factory factory) {
-    const bool inserted = factories_.emplace(className, std::move(factory)).second;
+void BehaviourRegistry::addFactory(const std::string& className, Factory factory, Moments moments) {
+    const bool inserted = entries_.emplace(className, Entry{std::move(factory), moments}).second;
     assert(inserted && "behaviour class registered twice");
     (void)inserted;
 }
 
 std::unique_ptr<Behaviour> BehaviourRegistry::create(const std::string& className) const {
-    const auto it = factories_.find(className);
-    return it == factories_.end() ? nullptr : it->second();
+    const auto it = entries_.find(className);
+    return it == entries_.end() ? nullptr : it->second.factory();
+}
+
+Moments BehaviourRegistry::moments(const std::string& className) const {
+    const auto it = entries_.find(className);
+    return it == entries_.end() ? Moments{} : it->second.moments;
 }
 
 std::vector<std::string> BehaviourRegistry::names() const {
     std::vector<std::string> result;
-    for (const auto& [name, factory] : factories_) result.push_back(name);
+    for (const auto& [name, entry] : entries_) result.push_back(name);
     return result;
 }
 

@@ -4,11 +4,19 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/Behaviour.h"
 
 namespace engine {
+
+/// Which of the per-tick moments a behaviour class has its own code for: the scene calls a moment only
+/// on objects with a behaviour that has it, and so does not visit every puff of dust twice a frame.
+struct Moments {
+    bool fixedUpdate = true;
+    bool update = true;
+};
 
 /// Behaviour classes by the name content uses for them, and the settings key that switches the music.
 class BehaviourRegistry {
@@ -17,14 +25,19 @@ public:
 
     template <class T>
     void add(const std::string& className) {
-        addFactory(className, [] { return std::make_unique<T>(); });
+        // A moment that neither T nor a base between it and Behaviour overrides is Behaviour's own no-op.
+        constexpr Moments moments{!std::is_same_v<decltype(&T::fixedUpdate), void (Behaviour::*)()>,
+                                  !std::is_same_v<decltype(&T::update), void (Behaviour::*)()>};
+        addFactory(className, [] { return std::make_unique<T>(); }, moments);
     }
-    /// Registering a name twice is a programming error.
-    void addFactory(const std::string& className, Factory factory);
+    /// Registering a name twice is a programming error. Without `moments`, every moment is called.
+    void addFactory(const std::string& className, Factory factory, Moments moments = {});
 
-    bool contains(const std::string& className) const { return factories_.count(className) != 0; }
+    bool contains(const std::string& className) const { return entries_.count(className) != 0; }
     /// A new instance, or null for an unknown name.
     std::unique_ptr<Behaviour> create(const std::string& className) const;
+    /// The moments of a registered class (all of them for an unknown name).
+    Moments moments(const std::string& className) const;
     std::vector<std::string> names() const;
 
     /// The settings key whose value switches the music: it plays while the key is missing or 1. Empty (the
@@ -33,7 +46,11 @@ public:
     const std::string& musicSwitch() const { return musicSwitch_; }
 
 private:
-    std::map<std::string, Factory> factories_;
+    struct Entry {
+        Factory factory;
+        Moments moments;
+    };
+    std::map<std::string, Entry> entries_;
     std::string musicSwitch_;
 };
 

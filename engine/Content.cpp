@@ -48,8 +48,9 @@ struct Reader {
     }
     void onlyKeys(const json& j, const std::string& field, std::initializer_list<const char*> allowed) const {
         if (!j.is_object()) fail(field, "expected an object");
-        for (const auto& [key, value] : j.items()) {
-            if (std::none_of(allowed.begin(), allowed.end(), [&](const char* a) { return key == a; }))
+        for (const auto& item : j.items()) {
+            const std::string& key = item.key();
+            if (std::none_of(allowed.begin(), allowed.end(), [&key](const char* a) { return key == a; }))
                 fail(field.empty() ? key : field + "." + key, "unknown field");
         }
     }

@@ -17,6 +17,10 @@
 #include <system_error>
 #include <unistd.h>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 namespace engine {
 
 namespace fs = std::filesystem;
@@ -28,6 +32,13 @@ using Values = std::map<std::string, int, std::less<>>;
 // mkstemp replaces the six X; leftovers are recognised by this prefix and length.
 constexpr std::string_view kTempInfix = ".tmp-";
 constexpr std::string_view kTempPattern = "XXXXXX";
+
+#ifdef __EMSCRIPTEN__
+// In the browser the settings folder is kept in memory over IndexedDB: the page copies it across.
+EM_JS(void, tellPageStoreWritten, (), { if (Module.hopshotStoreWritten) Module.hopshotStoreWritten(); });
+#else
+void tellPageStoreWritten() {}
+#endif
 
 std::string errnoText(int error) { return std::strerror(error); }
 
@@ -137,12 +148,14 @@ std::string localTimeStamp() {
 
 // Renames without ever replacing `to`; returns 0 or the errno value.
 int renameWithoutReplacing(const fs::path& from, const fs::path& to) {
+#ifdef RENAME_NOREPLACE
     if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
         return 0;
     }
     if (errno != EINVAL && errno != ENOSYS) {
         return errno;
     }
+#endif
     // The file system cannot refuse to replace by itself: check first, accepting the tiny race.
     std::error_code ignored;
     if (fs::exists(to, ignored)) {
@@ -335,7 +348,11 @@ void FileSettingsStore::keepCorruptFileAside(const std::string& problem) {
 
 void FileSettingsStore::save() {
     const auto problem = replaceFileAtomically(path_, formatSettings(values_));
-    if (!problem || warnedSaveFailure_) {
+    if (!problem) {
+        tellPageStoreWritten();
+        return;
+    }
+    if (warnedSaveFailure_) {
         return;
     }
     warnedSaveFailure_ = true;

@@ -2,6 +2,7 @@
 
 #include "engine/FieldDumper.h"
 #include "engine/Scene.h"
+#include "engine/ScriptedTouch.h"
 
 namespace engine {
 
@@ -20,18 +21,12 @@ HeadlessSession::HeadlessSession(const Content& content, const BehaviourRegistry
 void HeadlessSession::start(const std::string& scene) { engine_.startScene(scene); }
 
 bool HeadlessSession::tap(const std::string& objectName) {
-    GameObject* object = engine_.scene().findIncludingInactive(objectName);
-    if (!object) return false;
-    const Vec2 at = object->collider() ? object->collider()->worldCenter() : object->position().xy();
-    touch(at);
+    if (!tapObject(engine_, objectName, nextFinger_)) return false;
+    ++nextFinger_;
     return true;
 }
 
-void HeadlessSession::touch(Vec2 world) {
-    const int finger = nextFinger_++;
-    engine_.input().pressTouch(finger, engine_.scene().camera().worldToScreen(world));
-    engine_.input().releaseTouch(finger);  // a tap: Began this frame, Ended the next
-}
+void HeadlessSession::touch(Vec2 world) { tapWorld(engine_, world, nextFinger_++); }
 
 void HeadlessSession::back() { engine_.input().pressBack(); }
 

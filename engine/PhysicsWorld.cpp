@@ -4,6 +4,7 @@
 
 #include <cassert>
 #include <cmath>
+#include <ctime>
 #include <numbers>
 
 #include "engine/GameObject.h"
@@ -116,7 +117,10 @@ void PhysicsWorld::refreshFixture(Collider& collider) {
 }
 
 void PhysicsWorld::step(float seconds) {
+    listener_->begins.clear();
+    const std::clock_t started = measuring_ ? std::clock() : 0;
     world_->Step(seconds, 8, 3);
+    if (measuring_) measuredSeconds_ += static_cast<double>(std::clock() - started) / CLOCKS_PER_SEC;
     for (b2Body* body = world_->GetBodyList(); body; body = body->GetNext()) {
         if (body->GetType() == b2_staticBody || !body->IsEnabled()) continue;
         GameObject* object = objectOf(body);
@@ -127,42 +131,39 @@ void PhysicsWorld::step(float seconds) {
     }
 }
 
-std::vector<ContactPair> PhysicsWorld::takeTriggerBegins() {
-    std::vector<ContactPair> begins;
-    begins.swap(listener_->begins);
-    return begins;
-}
+const std::vector<ContactPair>& PhysicsWorld::triggerBegins() const { return listener_->begins; }
 
-std::vector<ContactPair> PhysicsWorld::persistingCollisions() const {
-    std::vector<ContactPair> pairs;
+const std::vector<ContactPair>& PhysicsWorld::persistingCollisions() {
+    persisting_.clear();
     for (b2Contact* c = world_->GetContactList(); c; c = c->GetNext()) {
         if (!c->IsTouching() || !c->IsEnabled()) continue;
         b2Fixture* a = c->GetFixtureA();
         b2Fixture* b = c->GetFixtureB();
         if (a->IsSensor() || b->IsSensor()) continue;
-        pairs.push_back({colliderOf(a), colliderOf(b)});
+        persisting_.push_back({colliderOf(a), colliderOf(b)});
     }
-    return pairs;
+    return persisting_;
 }
 
-std::vector<Collider*> PhysicsWorld::overlapCircle(Vec2 center, float radius) const {
+void PhysicsWorld::overlapCircle(Vec2 center, float radius, std::vector<Collider*>& found) const {
     struct Query final : b2QueryCallback {
+        explicit Query(std::vector<Collider*>& into) : found(into) {}
         b2CircleShape circle;
         b2Transform at;
-        std::vector<Collider*> found;
+        std::vector<Collider*>& found;
         bool ReportFixture(b2Fixture* fixture) override {
             if (b2TestOverlap(&circle, 0, fixture->GetShape(), 0, at, fixture->GetBody()->GetTransform()))
                 found.push_back(colliderOf(fixture));
             return true;
         }
-    } query;
+    } query(found);
+    found.clear();
     query.circle.m_radius = radius;
     query.at.Set(b2Vec2(center.x, center.y), 0.0f);
     b2AABB box;
     box.lowerBound.Set(center.x - radius, center.y - radius);
     box.upperBound.Set(center.x + radius, center.y + radius);
     world_->QueryAABB(&query, box);
-    return query.found;
 }
 
 }  // namespace engine

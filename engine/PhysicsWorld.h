@@ -41,17 +41,26 @@ public:
 
     /// One world step of `seconds`; afterwards objects with moving bodies follow them.
     void step(float seconds);
-    /// Trigger contacts that began during the last step, in the order Box2D found them.
-    std::vector<ContactPair> takeTriggerBegins();
-    /// Every touching pair of enabled solid colliders after the last step.
-    std::vector<ContactPair> persistingCollisions() const;
-    /// Every enabled collider whose shape overlaps the circle (triggers included).
-    std::vector<Collider*> overlapCircle(Vec2 center, float radius) const;
+    /// Trigger contacts that began during the last step, in the order Box2D found them; valid until the
+    /// next step.
+    const std::vector<ContactPair>& triggerBegins() const;
+    /// Every touching pair of enabled solid colliders after the last step; valid until the next call.
+    const std::vector<ContactPair>& persistingCollisions();
+    /// Replaces `found` with every enabled collider whose shape overlaps the circle (triggers included).
+    void overlapCircle(Vec2 center, float radius, std::vector<Collider*>& found) const;
+
+    /// From now on adds up the processor time spent inside Box2D's world steps (benchmarks; off by default).
+    void measureSteps() { measuring_ = true; }
+    /// Processor seconds spent inside Box2D's world steps since measureSteps().
+    double measuredStepSeconds() const { return measuredSeconds_; }
 
 private:
     class Listener;
     std::unique_ptr<b2World> world_;
     std::unique_ptr<Listener> listener_;
+    std::vector<ContactPair> persisting_;  // kept to reuse its memory from tick to tick
+    bool measuring_ = false;
+    double measuredSeconds_ = 0.0;
 };
 
 }  // namespace engine

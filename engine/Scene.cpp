@@ -41,6 +41,7 @@ GameObject& Scene::create(const ObjectDef& def, const ObjectDef* source, Vec3 po
     if (def.animator) object->animator_ = std::make_unique<Animator>(engine_->content().findAnimation(def.animator->set));
     if (object->animator_)
         for (const auto& [name, value] : def.animator->parameters) object->animator_->setInteger(name, value);
+    Moments moments{false, false};
     for (const BehaviourDef& b : def.behaviours) {
         auto behaviour = engine_->registry().create(b.className);
         assert(behaviour && "content validation lets no unknown class through");
@@ -48,10 +49,18 @@ GameObject& Scene::create(const ObjectDef& def, const ObjectDef* source, Vec3 po
         behaviour->owner_ = object.get();
         behaviour->className_ = b.className;
         object->behaviours_.push_back(std::move(behaviour));
+        const Moments own = engine_->registry().moments(b.className);
+        moments.fixedUpdate |= own.fixedUpdate;
+        moments.update |= own.update;
     }
     physics_.add(*object);
     GameObject& ref = *object;
     byId_.emplace(ref.id_, &ref);
+    index_.add(ref);
+    unstarted_.push_back(&ref);
+    if (moments.fixedUpdate) physicsSteppers_.push_back(&ref);
+    if (moments.update) frameSteppers_.push_back(&ref);
+    if (ref.animator_) animated_.push_back(&ref);
     objects_.push_back(std::move(object));
     return ref;
 }
@@ -102,27 +111,33 @@ void Scene::destroyAfter(GameObject& object, float seconds) {
 }
 
 GameObject* Scene::find(const std::string& name) const {
-    for (const auto& o : objects_)
-        if (takesPart(*o) && o->name_ == name) return o.get();
+    for (GameObject* o : index_.named(name))
+        if (takesPart(*o)) return o;
     return nullptr;
 }
 
 GameObject* Scene::findWithTag(const std::string& tag) const {
-    for (const auto& o : objects_)
-        if (takesPart(*o) && o->tag_ == tag) return o.get();
+    for (GameObject* o : index_.tagged(tag))
+        if (takesPart(*o)) return o;
     return nullptr;
 }
 
 std::vector<GameObject*> Scene::findAllWithTag(const std::string& tag) const {
     std::vector<GameObject*> found;
-    for (const auto& o : objects_)
-        if (takesPart(*o) && o->tag_ == tag) found.push_back(o.get());
+    for (GameObject* o : index_.tagged(tag))
+        if (takesPart(*o)) found.push_back(o);
     return found;
 }
 
+void Scene::refsWithTag(const std::string& tag, std::vector<ObjectRef>& refs) const {
+    refs.clear();
+    for (GameObject* o : index_.tagged(tag))
+        if (takesPart(*o)) refs.push_back(ref(o));
+}
+
 GameObject* Scene::findIncludingInactive(const std::string& name) const {
-    for (const auto& o : objects_)
-        if (o->alive_ && o->name_ == name) return o.get();
+    for (GameObject* o : index_.named(name))
+        if (o->alive_) return o;
     return nullptr;
 }
 
@@ -131,10 +146,10 @@ GameObject* Scene::get(ObjectRef ref) const {
     return it != byId_.end() && it->second->alive_ ? it->second : nullptr;
 }
 
-std::vector<Collider*> Scene::overlapCircle(Vec2 center, float radius) const {
-    std::vector<Collider*> found = physics_.overlapCircle(center, radius);
-    std::erase_if(found, [this](Collider* c) { return !takesPart(c->gameObject()); });
-    return found;
+std::span<Collider* const> Scene::overlapCircle(Vec2 center, float radius) const {
+    physics_.overlapCircle(center, radius, overlaps_);
+    std::erase_if(overlaps_, [this](Collider* c) { return !takesPart(c->gameObject()); });
+    return overlaps_;
 }
 
 RaycastHit Scene::raycastPoint(Vec2 point) const {
@@ -153,9 +168,9 @@ RaycastHit Scene::raycastPoint(Vec2 point) const {
 void Scene::syncBody(GameObject& object) { physics_.syncTransform(object); }
 
 void Scene::physicsTick(float seconds) {
-    const size_t count = objects_.size();
+    const size_t count = physicsSteppers_.size();
     for (size_t i = 0; i < count; ++i) {
-        GameObject& o = *objects_[i];
+        GameObject& o = *physicsSteppers_[i];
         if (!o.started_) continue;
         for (auto& b : o.behaviours_) {
             if (!takesPart(o)) break;
@@ -163,7 +178,7 @@ void Scene::physicsTick(float seconds) {
         }
     }
     physics_.step(seconds);
-    for (const ContactPair& pair : physics_.takeTriggerBegins()) deliver(pair, true);
+    for (const ContactPair& pair : physics_.triggerBegins()) deliver(pair, true);
     for (const ContactPair& pair : physics_.persistingCollisions()) deliver(pair, false);
 }
 
@@ -184,43 +199,51 @@ void Scene::deliver(const ContactPair& pair, bool trigger) {
 
 void Scene::runStarts() {
     // Objects created by a start step get theirs in the same pass.
-    for (size_t i = 0; i < objects_.size(); ++i) {
-        GameObject& o = *objects_[i];
+    for (size_t i = 0; i < unstarted_.size(); ++i) {
+        GameObject& o = *unstarted_[i];
         if (o.started_ || !takesPart(o)) continue;
         o.started_ = true;
         for (size_t k = 0; k < o.behaviours_.size() && takesPart(o); ++k) o.behaviours_[k]->start();
     }
+    std::erase_if(unstarted_, [](const GameObject* o) { return o->started_; });
 }
 
-template <class Act>
-void Scene::eachStepped(int frame, Act act) {
+template <class List, class Act>
+void Scene::eachStepped(const List& list, int frame, Act act) {
     // Objects created meanwhile wait for the next frame: only those held now are visited.
-    const size_t count = objects_.size();
+    const size_t count = list.size();
     for (size_t i = 0; i < count; ++i) {
-        GameObject& o = *objects_[i];
+        GameObject& o = *list[i];
         if (!o.started_ || o.createdFrame_ >= frame) continue;
         for (size_t k = 0; k < o.behaviours_.size() && takesPart(o); ++k) act(*o.behaviours_[k]);
     }
 }
 
 void Scene::runUpdates(int frame) {
-    eachStepped(frame, [](Behaviour& b) { b.update(); });
+    eachStepped(frameSteppers_, frame, [](Behaviour& b) { b.update(); });
 }
 
 void Scene::tellLifecycle(Lifecycle event, int frame) {
-    eachStepped(frame, [event](Behaviour& b) { b.onLifecycle(event); });
+    // Every object hears it, whether or not it has a frame step of its own.
+    eachStepped(objects_, frame, [event](Behaviour& b) { b.onLifecycle(event); });
 }
 
 void Scene::animate(float seconds) {
-    for (const auto& o : objects_)
-        if (o->animator_ && takesPart(*o)) o->animator_->advance(seconds, o->sprite_.get());
+    for (GameObject* o : animated_)
+        if (takesPart(*o)) o->animator_->advance(seconds, o->sprite_.get());
 }
 
 void Scene::endOfFrame(float scaledSeconds) {
     time_ += static_cast<double>(scaledSeconds);
+    std::vector<GameObject*> dead;
     for (const auto& o : objects_) {
         if (o->removeAtEndOfFrame_ || (o->destroyAt_ >= 0.0 && o->destroyAt_ <= time_)) o->alive_ = false;
+        if (!o->alive_) dead.push_back(o.get());
     }
+    if (dead.empty()) return;
+    index_.removeDead(dead);
+    auto isDead = [](const GameObject* o) { return !o->alive_; };
+    for (auto* list : {&unstarted_, &physicsSteppers_, &frameSteppers_, &animated_}) std::erase_if(*list, isDead);
     std::erase_if(objects_, [this](const std::unique_ptr<GameObject>& o) {
         if (o->alive_) return false;
         physics_.remove(*o);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Lifecycle.h"
+#include "engine/ObjectIndex.h"
 #include "engine/PhysicsWorld.h"
 #include "engine/RaycastHit.h"
 #include "engine/Refs.h"
@@ -50,6 +52,9 @@ public:
     GameObject* findWithTag(const std::string& tag) const;
     /// All active, living objects with this tag, in creation order.
     std::vector<GameObject*> findAllWithTag(const std::string& tag) const;
+    /// Replaces `refs` with references to the same objects as findAllWithTag, reusing the list's memory
+    /// (for steps that refresh such a list every frame).
+    void refsWithTag(const std::string& tag, std::vector<ObjectRef>& refs) const;
     /// Like find, but also sees inactive objects (tools and the headless runner).
     GameObject* findIncludingInactive(const std::string& name) const;
     /// The living object a reference names, or null.
@@ -58,8 +63,8 @@ public:
     static ObjectRef ref(const GameObject* object) { return ObjectRef{object ? object->id() : 0}; }
 
     /// Every enabled collider of an active, living object that overlaps the circle (triggers and the
-    /// caller's own collider included; on-screen buttons excluded).
-    std::vector<Collider*> overlapCircle(Vec2 center, float radius) const;
+    /// caller's own collider included; on-screen buttons excluded). The list stays valid until the next query.
+    std::span<Collider* const> overlapCircle(Vec2 center, float radius) const;
     /// The enabled collider under the point that is drawn on top (ties: the earliest created), on-screen
     /// buttons included.
     RaycastHit raycastPoint(Vec2 point) const;
@@ -86,9 +91,9 @@ private:
     GameObject& create(const ObjectDef& def, const ObjectDef* source, Vec3 position, float rotation);
     void applyFields(GameObject& object, const ObjectDef& def);
     static void awaken(GameObject& object);
-    // Calls `act` on every behaviour of the objects that take part in frame `frame`'s steps.
-    template <class Act>
-    void eachStepped(int frame, Act act);
+    // Calls `act` on every behaviour of the objects in `list` that take part in frame `frame`'s steps.
+    template <class List, class Act>
+    void eachStepped(const List& list, int frame, Act act);
     void deliver(const ContactPair& pair, bool trigger);
     bool takesPart(const GameObject& object) const { return object.alive_ && object.active_; }
 
@@ -98,6 +103,13 @@ private:
     PhysicsWorld physics_;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::unordered_map<int, GameObject*> byId_;
+    ObjectIndex index_;
+    // The objects that each pass visits, in creation order: most objects (tiles, dust) sit out most passes.
+    std::vector<GameObject*> unstarted_;
+    std::vector<GameObject*> physicsSteppers_;  // with a behaviour that has a physics step
+    std::vector<GameObject*> frameSteppers_;    // with a behaviour that has a frame step
+    std::vector<GameObject*> animated_;
+    mutable std::vector<Collider*> overlaps_;  // the last overlap query's result, kept to reuse its memory
     double time_ = 0.0;
 };
 

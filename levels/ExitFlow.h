@@ -6,8 +6,8 @@
 #include "engine/Collider.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Scene.h"
 #include "game/SettingsKeys.h"
-#include "game/TaggedRefs.h"
 #include "levels/GenLevel.h"
 #include "levels/NextScenes.h"
 #include "player/Character.h"
@@ -46,7 +46,7 @@ struct ExitFlow {
         }
         if (status == "Idle") {
             show(x, ExitState::Idle);
-            x.Vrag = game::taggedRefs(x.scene(), "Vrag");
+            x.scene().refsWithTag("Vrag", x.Vrag);
             if (x.Vrag.empty()) status = "View";
         }
         if (status == "View") {

@@ -9,7 +9,6 @@
 #include "game/ReadOrInit.h"
 #include "game/SetShown.h"
 #include "game/SettingsKeys.h"
-#include "game/TaggedRefs.h"
 #include "game/TouchTest.h"
 
 namespace menus {
@@ -79,7 +78,7 @@ void Control_main::start() {
 void Control_main::update() {
     game::setShown(scene(), Fon, Zahod >= kGiftEntries);
 
-    Main = game::taggedRefs(scene(), "Main");
+    scene().refsWithTag("Main", Main);
     if (Main.empty()) scene().instantiate(Main_character, kCharacterEntry);
 
     if (engine().device().isAndroid() && engine().input().backPressed()) leave();

@@ -5,7 +5,6 @@
 #include "engine/Scene.h"
 #include "game/ReadOrInit.h"
 #include "game/SettingsKeys.h"
-#include "game/TaggedRefs.h"
 
 namespace player {
 
@@ -103,7 +102,7 @@ void Character::dyingStep() {
 }
 
 void Character::refreshShotInFlight() {
-    shoot = game::taggedRefs(scene(), kPuliaTag);
+    scene().refsWithTag(kPuliaTag, shoot);
     IsAttack = !shoot.empty();
 }
 

@@ -9,7 +9,6 @@
 #include "game/ReadOrInit.h"
 #include "game/SetShown.h"
 #include "game/SettingsKeys.h"
-#include "game/TaggedRefs.h"
 #include "game/TouchTest.h"
 #include "player/Character.h"
 
@@ -116,7 +115,7 @@ void Control::leaveStep() {
 }
 
 void Control::findPlayer() {
-    Character = game::taggedRefs(scene(), "Character");
+    scene().refsWithTag("Character", Character);
     if (Character.empty()) Exit_state = true;
 }
 

@@ -2,7 +2,6 @@
 
 #include "engine/Engine.h"
 #include "engine/Scene.h"
-#include "game/TaggedRefs.h"
 
 namespace scenery {
 
@@ -17,7 +16,7 @@ void Derevo::fields(engine::FieldVisitor& v) {
 }
 
 void Derevo::update() {
-    Listia = game::taggedRefs(scene(), "List");
+    scene().refsWithTag("List", Listia);
     if (Listia.size() > kCap) return;
     const engine::Vec3 p = gameObject().position();
     const int choice = engine().random().clockInt(1, 45);

@@ -2,7 +2,6 @@
 
 #include "engine/Engine.h"
 #include "engine/Scene.h"
-#include "game/TaggedRefs.h"
 
 namespace scenery {
 
@@ -17,7 +16,7 @@ void ForLuna::fields(engine::FieldVisitor& v) {
 }
 
 void ForLuna::update() {
-    respawns = game::taggedRefs(scene(), "zvezda");
+    scene().refsWithTag("zvezda", respawns);
     if (respawns.size() > kCap) return;
     const float dx = engine().random().range(-4.0f, 4.0f);
     const float dy = engine().random().range(-7.0f, 9.0f);

@@ -4,7 +4,6 @@
 
 #include "engine/Engine.h"
 #include "engine/Scene.h"
-#include "game/TaggedRefs.h"
 
 namespace scenery {
 
@@ -26,7 +25,7 @@ void Gen_sneg::start() {
 }
 
 void Gen_sneg::update() {
-    Sneg = game::taggedRefs(scene(), "Sneg");
+    scene().refsWithTag("Sneg", Sneg);
     if (Sneg.size() > kCap) return;
     const engine::Vec3 p = gameObject().position();
     const int choice = engine().random().clockInt(1, 45);

@@ -4,7 +4,6 @@
 
 #include "engine/Engine.h"
 #include "engine/Scene.h"
-#include "game/TaggedRefs.h"
 
 namespace scenery {
 
@@ -35,7 +34,7 @@ void Gen_uk::fields(engine::FieldVisitor& v) {
 }
 
 void Gen_uk::update() {
-    UK = game::taggedRefs(scene(), "UK");
+    scene().refsWithTag("UK", UK);
     if (UK.size() > kCap) return;
     auto& random = engine().random();
     pick(x, random.clockInt(1, 11), kXByDraw);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <unistd.h>
 
@@ -12,6 +13,7 @@
 #include "WindowSupport.h"
 #include "app/PictureRunner.h"
 #include "app/WindowInput.h"
+#include "engine/Scene.h"
 #include "engine/sdl/SdlRenderer.h"
 #include "engine/sdl/TextCache.h"
 #include "engine/sdl/TextureCache.h"
@@ -69,6 +71,22 @@ void expectSprite(const Picture& frame, const Placement& at, const std::string& 
         }
     EXPECT_GT(checked, 4) << sprite;
 }
+
+/// An offscreen window that draws a fixture's scenes with every sprite of the game.
+struct SceneDrawing {
+    explicit SceneDrawing(testing_support::Fixture& fx)
+        : sprites(window.renderer),
+          text(window.renderer, std::filesystem::path(HOPSHOT_CONTENT_DIR) / "fonts/DejaVuSans-Bold.ttf"),
+          renderer(window.renderer, sprites, text),
+          rig(fx.content, fx.registry) {
+        sprites.loadFolder(std::filesystem::path(HOPSHOT_CONTENT_DIR) / "sprites", [](const std::string&) { return true; });
+    }
+    testing_support::OffscreenWindow window{540, 960};
+    engine::TextureCache sprites;
+    engine::TextCache text;
+    engine::SdlRenderer renderer;
+    testing_support::AdvertRig rig;
+};
 
 class WindowRender : public ::testing::Test {
 protected:
@@ -156,15 +174,95 @@ TEST_F(WindowRender, BarsKeepTheDesignAreaWhateverTheWindowShape) {
     }
 }
 
+// Sprites that nothing moves are kept drawn in a texture between frames: whatever changes about them, the
+// next frame must show what a renderer drawing that frame from scratch shows.
+TEST_F(WindowRender, KeptBackgroundFollowsEveryChangeOfItsSprites) {
+    fx.scene(R"({"name": "Still", "objects": [
+        {"name": "Sky", "sprite": {"name": "bg_meadow", "layer": -100, "scale": 1.8}},
+        {"name": "Tile", "position": [-1.0, 1.0], "sprite": {"name": "Block_3"}},
+        {"name": "Other", "position": [1.0, 1.0], "sprite": {"name": "Block_1"}},
+        {"name": "Blink", "position": [0, -1.0], "sprite": {"name": "Block_3", "layer": 1}, "animator": {"set": "blink"}}
+      ]})");
+    fx.content.validate(fx.registry);
+    SceneDrawing drawing(fx);
+    drawing.rig.game.startScene("Still");
+    engine::Scene& scene = drawing.rig.game.scene();
+    engine::GameObject& tile = *scene.find("Tile");
+
+    struct Case {
+        const char* change;
+        std::function<void()> apply;
+        engine::Vec2 shake;
+        bool changesPicture = true;
+    };
+    const Case cases[] = {
+        {"nothing", [] {}, {}, false},
+        {"moved", [&] { tile.setPosition({-2.0f, 2.0f, 0.0f}); }, {}},
+        {"turned", [&] { tile.setRotation(30.0f); }, {}},
+        {"hidden", [&] { tile.sprite()->setVisible(false); }, {}},
+        {"shown again", [&] { tile.sprite()->setVisible(true); }, {}},
+        {"faded", [&] { tile.sprite()->setAlpha(0.4f); }, {}},
+        {"other sprite", [&] { tile.sprite()->setSprite("Block_6"); }, {}},
+        {"flipped", [&] { tile.sprite()->setFlipX(true); }, {}},
+        {"shaken", [] {}, {6.0f, -4.0f}},
+        {"still again", [] {}, {6.0f, -4.0f}, false},
+        {"unshaken", [] {}, {}},
+        {"deactivated", [&] { tile.setActive(false); }, {}},
+        {"destroyed", [&] { scene.destroy(*scene.find("Other")); }, {}},
+    };
+    auto differing = [](const Picture& a, const Picture& b) {
+        int count = 0;
+        for (size_t i = 0; i < a.pixels.size(); ++i)
+            count += !testing_support::sameColor(a.pixels[i], b.pixels[i]);
+        return count;
+    };
+    drawing.renderer.drawScene(scene);
+    Picture before = drawing.window.read();
+    for (const Case& k : cases) {
+        k.apply();
+        drawing.renderer.drawScene(scene, k.shake);
+        const Picture shown = drawing.window.read();
+        engine::SdlRenderer fresh(drawing.window.renderer, drawing.sprites, drawing.text);
+        fresh.drawScene(scene, k.shake);
+        const Picture expected = drawing.window.read();
+        EXPECT_EQ(differing(shown, expected), 0) << k.change;
+        if (k.changesPicture) {
+            EXPECT_GT(differing(shown, before), 0) << k.change << ": the picture changes";
+        }
+        before = shown;
+    }
+}
+
+// Opaque images are copied without blending; turned ones must still leave what is behind their corners.
+TEST_F(WindowRender, TurnedOpaqueTileLeavesTheBackgroundAtItsCorners) {
+    fx.scene(R"({"name": "Turned", "objects": [
+        {"name": "Sky", "sprite": {"name": "bg_meadow", "layer": -100, "scale": 1.8}},
+        {"name": "Tile", "rotation": 45, "sprite": {"name": "Block_6", "scale": 4, "flip_x": true}}
+      ]})");
+    fx.content.validate(fx.registry);
+    SceneDrawing drawing(fx);
+    drawing.rig.game.startScene("Turned");
+    drawing.renderer.drawScene(drawing.rig.game.scene());
+    const Picture turned = drawing.window.read();
+    drawing.rig.game.scene().find("Tile")->setActive(false);
+    drawing.renderer.drawScene(drawing.rig.game.scene());
+    const Picture sky = drawing.window.read();
+    // The unturned tile would span 16 x 4 image pixels at 92.3 / 40 screen pixels each about the centre.
+    const int half = static_cast<int>(16 * 4 * (960.0f / 10.4f) / 40.0f / 2.0f);
+    for (const SDL_Point corner : {SDL_Point{270 - half + 3, 480 - half + 3}, SDL_Point{270 + half - 3, 480 + half - 3}})
+        EXPECT_TRUE(testing_support::sameColor(turned.at(corner.x, corner.y), sky.at(corner.x, corner.y)))
+            << testing_support::describe(turned.at(corner.x, corner.y)) << " instead of the sky's "
+            << testing_support::describe(sky.at(corner.x, corner.y));
+    EXPECT_FALSE(testing_support::sameColor(turned.at(270, 480), sky.at(270, 480))) << "the tile itself is drawn";
+}
+
 TEST_F(WindowRender, AdvertCoversTheScreenCountsDownAndOffersSkipFromTheSecondSecond) {
     fx.scene(R"({"name": "Play", "objects": [{"name": "Tile", "sprite": {"name": "Block_3", "scale": 30}}]})");
     fx.content.validate(fx.registry);
-    testing_support::OffscreenWindow window(540, 960);
-    engine::TextureCache sprites(window.renderer);
-    sprites.loadFolder(std::filesystem::path(HOPSHOT_CONTENT_DIR) / "sprites", [](const std::string&) { return true; });
-    engine::TextCache text(window.renderer, std::filesystem::path(HOPSHOT_CONTENT_DIR) / "fonts/DejaVuSans-Bold.ttf");
-    engine::SdlRenderer renderer(window.renderer, sprites, text);
-    testing_support::AdvertRig rig(fx.content, fx.registry);
+    SceneDrawing drawing(fx);
+    testing_support::OffscreenWindow& window = drawing.window;
+    engine::SdlRenderer& renderer = drawing.renderer;
+    testing_support::AdvertRig& rig = drawing.rig;
     app::WindowInput input(rig.game, rig.ads);
     rig.game.startScene("Play");
     rig.ads.initialize("id", false);

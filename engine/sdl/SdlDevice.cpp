@@ -1,10 +1,14 @@
 #include "engine/sdl/SdlDevice.h"
 
-#include <ifaddrs.h>
-#include <net/if.h>
-
 #include <cmath>
 #include <numbers>
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#else
+#include <ifaddrs.h>
+#include <net/if.h>
+#endif
 
 namespace engine {
 
@@ -14,6 +18,13 @@ constexpr Uint32 kRumbleMs = 150;
 constexpr float kRumbleStrength = 0.6f;
 constexpr float kShakeHz = 40.0f;
 
+#ifdef __EMSCRIPTEN__
+// The browser knows whether it is online and whether the device can vibrate; there is no interface list.
+EM_JS(bool, browserOnline, (), { return navigator.onLine !== false; });
+EM_JS(bool, browserVibrate, (int ms), { return typeof navigator.vibrate === "function" && navigator.vibrate(ms); });
+
+bool anyInterfaceUp() { return browserOnline(); }
+#else
 bool anyInterfaceUp() {
     ifaddrs* list = nullptr;
     if (getifaddrs(&list) != 0) return false;
@@ -23,11 +34,15 @@ bool anyInterfaceUp() {
     freeifaddrs(list);
     return up;
 }
+#endif
 
 }  // namespace
 
 void SdlDevice::vibrate() {
     if (pads_.rumble(kRumbleStrength, kRumbleMs)) return;
+#ifdef __EMSCRIPTEN__
+    if (browserVibrate(static_cast<int>(kRumbleMs))) return;
+#endif
     if (settings_.shake) shakeLeft_ = kShakeSeconds;
 }
 

@@ -10,9 +10,10 @@
 
 namespace engine {
 
-/// The desktop's device services. Vibration rumbles the game controllers that can; without one it shakes
-/// the camera a little for a moment (unless shaking is off). Is-Android is the real platform or
-/// the override; network reachability is any non-loopback interface that is up, or the override.
+/// The desktop's and the browser's device services. Vibration rumbles the game controllers that can (in
+/// the browser, else navigator.vibrate); without one it shakes the camera a little for a moment (unless
+/// shaking is off). Is-Android is the real platform or the override; network reachability is any
+/// non-loopback interface that is up (in the browser: navigator.onLine), or the override.
 class SdlDevice final : public DeviceServices {
 public:
     struct Settings {

@@ -47,6 +47,13 @@ std::vector<DrawItem> drawList(const Scene& scene) {
     return items;
 }
 
+// Nothing but its own scene moves an object without behaviours, animation or a moving body; the static
+// layer still checks every frame that such sprites are drawn as before.
+bool settled(const DrawItem& item) {
+    GameObject& o = *item.object;
+    return !item.text && o.behaviours().empty() && !o.animator() && (!o.body() || o.body()->type() == BodyType::Static);
+}
+
 // Edges rounded one by one, so that neighbouring tiles meet without seams or overlaps.
 SDL_Rect snapped(float left, float top, float width, float height) {
     const int x0 = static_cast<int>(std::lround(left));
@@ -79,33 +86,39 @@ SDL_Rect SdlRenderer::gameArea(const Scene& scene) {
 SDL_Rect SdlRenderer::skipButton(const SDL_Rect& gameArea) { return onArea(gameArea, kAdSkip); }
 
 void SdlRenderer::drawScene(const Scene& scene, Vec2 shakePixels) {
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
     const SDL_Rect area = gameArea(scene);
+    const std::vector<DrawItem> items = drawList(scene);
+    size_t next = 0;
+    settled_.clear();
+    for (; next < items.size() && settled(items[next]); ++next)
+        if (const auto sprite = spriteDraw(*items[next].object, scene, shakePixels)) settled_.push_back(*sprite);
+    staticLayer_.draw(settled_, area);
     SDL_RenderSetClipRect(renderer_, &area);
-    for (const DrawItem& item : drawList(scene)) {
-        if (item.text)
-            drawText(*item.object, scene, shakePixels);
-        else
-            drawSprite(*item.object, scene, shakePixels);
+    for (; next < items.size(); ++next) {
+        if (items[next].text)
+            drawText(*items[next].object, scene, shakePixels);
+        else if (const auto sprite = spriteDraw(*items[next].object, scene, shakePixels))
+            sprite->drawOn(renderer_);
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
-void SdlRenderer::drawSprite(GameObject& object, const Scene& scene, Vec2 shakePixels) {
+std::optional<SpriteDraw> SdlRenderer::spriteDraw(GameObject& object, const Scene& scene, Vec2 shakePixels) {
     const SpriteRenderer& sprite = *object.sprite();
     const TextureCache::Entry* image = sprites_.find(sprite.sprite());
-    if (!image) return warnOnce(sprite.sprite());
+    if (!image) {
+        warnOnce(sprite.sprite());
+        return std::nullopt;
+    }
     const float k = scene.camera().pixelsPerUnit() * sprite.scale() / kImagePixelsPerUnit;
     const float w = static_cast<float>(image->width) * k;
     const float h = static_cast<float>(image->height) * k;
     const Vec2 at = scene.camera().worldToScreen(object.position().xy()) + shakePixels;
-    const SDL_Rect target = snapped(at.x - w * 0.5f, at.y - h * 0.5f, w, h);
-    SDL_SetTextureAlphaMod(image->texture, static_cast<Uint8>(std::lround(std::clamp(sprite.alpha(), 0.0f, 1.0f) * 255.0f)));
     // World rotation is counter-clockwise, the screen's clockwise.
-    SDL_RenderCopyEx(renderer_, image->texture, nullptr, &target, -object.rotation(), nullptr,
-                     sprite.flipX() ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    return SpriteDraw{image->texture, snapped(at.x - w * 0.5f, at.y - h * 0.5f, w, h),
+                      static_cast<Uint8>(std::lround(std::clamp(sprite.alpha(), 0.0f, 1.0f) * 255.0f)),
+                      -static_cast<double>(object.rotation()), sprite.flipX() ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE,
+                      image->opaque};
 }
 
 void SdlRenderer::drawText(GameObject& object, const Scene& scene, Vec2 shakePixels) {

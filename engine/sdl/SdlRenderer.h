@@ -2,10 +2,13 @@
 
 #include <SDL.h>
 
+#include <optional>
 #include <set>
 #include <string>
 
 #include "engine/Vec2.h"
+#include "engine/sdl/SpriteDraw.h"
+#include "engine/sdl/StaticLayer.h"
 
 namespace engine {
 
@@ -18,14 +21,15 @@ class TextureCache;
 /// Draws a scene through its camera: every active object's sprite and text, lowest layer first, then
 /// lowest order, then creation order; sprites 40 image pixels per world unit times their scale, centred
 /// on the object, turned with it, flipped and faded as their renderer says. Outside the camera's design
-/// area the window stays black (letterbox bars).
+/// area the window stays black (letterbox bars). The leading sprites of objects that nothing moves (no
+/// behaviours, animator or moving body) come from a static layer, redrawn only when one of them changes.
 class SdlRenderer {
 public:
     static constexpr float kImagePixelsPerUnit = 40.0f;
 
     /// The caches must outlive the renderer and belong to `renderer`.
     SdlRenderer(SDL_Renderer* renderer, const TextureCache& sprites, TextCache& text)
-        : renderer_(renderer), sprites_(sprites), text_(text) {}
+        : renderer_(renderer), sprites_(sprites), text_(text), staticLayer_(renderer) {}
 
     /// Clears the window and draws the scene, every object moved by `shakePixels` (screen pixels).
     void drawScene(const Scene& scene, Vec2 shakePixels = {});
@@ -39,7 +43,8 @@ public:
     static SDL_Rect skipButton(const SDL_Rect& gameArea);
 
 private:
-    void drawSprite(GameObject& object, const Scene& scene, Vec2 shakePixels);
+    /// How the object's sprite goes on screen; none (after a warning) for a sprite that was not loaded.
+    std::optional<SpriteDraw> spriteDraw(GameObject& object, const Scene& scene, Vec2 shakePixels);
     void drawText(GameObject& object, const Scene& scene, Vec2 shakePixels);
     void warnOnce(const std::string& sprite);
 
@@ -47,6 +52,8 @@ private:
     const TextureCache& sprites_;
     TextCache& text_;
     std::set<std::string> warned_;  // sprites the game asked for that do not exist
+    StaticLayer staticLayer_;
+    std::vector<SpriteDraw> settled_;  // this frame's static sprites, kept to reuse the list's memory
 };
 
 }  // namespace engine

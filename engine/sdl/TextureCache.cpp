@@ -10,6 +10,26 @@
 
 namespace engine {
 
+namespace {
+
+bool everyPixelOpaque(SDL_Surface* surface) {
+    if (!surface->format->Amask) return true;
+    SDL_LockSurface(surface);
+    bool opaque = true;
+    for (int y = 0; y < surface->h && opaque; ++y) {
+        const auto* row = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch;
+        for (int x = 0; x < surface->w && opaque; ++x) {
+            Uint32 pixel = 0;
+            SDL_memcpy(&pixel, row + x * surface->format->BytesPerPixel, surface->format->BytesPerPixel);
+            opaque = (pixel & surface->format->Amask) == surface->format->Amask;
+        }
+    }
+    SDL_UnlockSurface(surface);
+    return opaque;
+}
+
+}  // namespace
+
 TextureCache::~TextureCache() {
     for (auto& [name, entry] : entries_) SDL_DestroyTexture(entry.texture);
 }
@@ -30,7 +50,7 @@ void TextureCache::load(const std::string& name, const std::filesystem::path& fi
     SDL_Surface* surface = IMG_Load(file.c_str());
     if (!surface) throw LoadError(file, std::string("cannot read the image: ") + IMG_GetError());
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
-    const Entry entry{texture, surface->w, surface->h};
+    const Entry entry{texture, surface->w, surface->h, everyPixelOpaque(surface)};
     SDL_FreeSurface(surface);
     if (!texture) throw LoadError(file, std::string("cannot make a texture: ") + SDL_GetError());
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);

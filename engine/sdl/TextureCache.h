@@ -18,6 +18,7 @@ public:
         SDL_Texture* texture = nullptr;
         int width = 0;   ///< image pixels
         int height = 0;
+        bool opaque = false;  ///< every pixel fully opaque: drawn unfaded, it needs no blending
     };
 
     explicit TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}

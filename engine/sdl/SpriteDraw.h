@@ -1,0 +1,23 @@
+#pragma once
+
+#include <SDL.h>
+
+namespace engine {
+
+/// One sprite as the renderer puts it on screen: the texture, the target rectangle in screen pixels, its
+/// opacity, its turn (degrees clockwise) and its mirroring. An opaque image drawn unfaded is copied without
+/// blending, which gives the same pixels faster (SDL leaves the corners of a turned copy alone).
+struct SpriteDraw {
+    SDL_Texture* texture = nullptr;
+    SDL_Rect target{};
+    Uint8 alpha = 255;
+    double angle = 0.0;
+    SDL_RendererFlip flip = SDL_FLIP_NONE;
+    bool opaqueImage = false;
+
+    /// Draws the sprite (changes the texture's alpha modulation and blend mode).
+    void drawOn(SDL_Renderer* renderer) const;
+    bool operator==(const SpriteDraw& other) const;
+};
+
+}  // namespace engine

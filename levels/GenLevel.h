@@ -16,6 +16,7 @@ class GenLevel : public engine::Behaviour {
 public:
     static constexpr int kRows = 20;
     static constexpr int kColumns = 12;
+    static constexpr int kMaps = 40;
 
     engine::TemplateRef Point_1, Point_2, Point_3;
     engine::TemplateRef Block_1, Block_2, Block_3, Block_4, Block_5, Block_6;
@@ -32,53 +33,15 @@ public:
 
 private:
     engine::Collider* target = nullptr;
-    float map_1[kRows][kColumns];
-    float map_2[kRows][kColumns];
-    float map_3[kRows][kColumns];
-    float map_4[kRows][kColumns];
-    float map_5[kRows][kColumns];
-    float map_6[kRows][kColumns];
-    float map_7[kRows][kColumns];
-    float map_8[kRows][kColumns];
-    float map_9[kRows][kColumns];
-    float map_10[kRows][kColumns];
-    float map_11[kRows][kColumns];
-    float map_12[kRows][kColumns];
-    float map_13[kRows][kColumns];
-    float map_14[kRows][kColumns];
-    float map_15[kRows][kColumns];
-    float map_16[kRows][kColumns];
-    float map_17[kRows][kColumns];
-    float map_18[kRows][kColumns];
-    float map_19[kRows][kColumns];
-    float map_20[kRows][kColumns];
-    float map_21[kRows][kColumns];
-    float map_22[kRows][kColumns];
-    float map_23[kRows][kColumns];
-    float map_24[kRows][kColumns];
-    float map_25[kRows][kColumns];
-    float map_26[kRows][kColumns];
-    float map_27[kRows][kColumns];
-    float map_28[kRows][kColumns];
-    float map_29[kRows][kColumns];
-    float map_30[kRows][kColumns];
-    float map_31[kRows][kColumns];
-    float map_32[kRows][kColumns];
-    float map_33[kRows][kColumns];
-    float map_34[kRows][kColumns];
-    float map_35[kRows][kColumns];
-    float map_36[kRows][kColumns];
-    float map_37[kRows][kColumns];
-    float map_38[kRows][kColumns];
-    float map_39[kRows][kColumns];
-    float map_40[kRows][kColumns];
+    /// The built-in maps, level n at [n - 1]; dumped as map_1 to map_40.
+    float maps[kMaps][kRows][kColumns];
     float map[kRows][kColumns] = {};
 
 public:
     /// `nember_level` of the scene's level root (the object tagged "POL"), or 0 when the scene has none.
     static int levelNumberOf(const engine::Scene& scene);
 
-    /// Fills map_1 to map_40 from the built-in maps.
+    /// Fills the maps from the built-in ones.
     GenLevel();
 
     void fields(engine::FieldVisitor& v) override;

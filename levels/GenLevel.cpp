@@ -21,6 +21,67 @@ void copyMap(const LevelMap& from, float (&to)[GenLevel::kRows][GenLevel::kColum
         for (int j = 0; j < GenLevel::kColumns; ++j) to[i][j] = from[i][j];
 }
 
+// What each cell code builds: the template, the variant a fresh clock-seeded draw of [1, 3) picks instead
+// unless it gives 1 (none: no draw), whether a fill tile goes first at the cell point, and the offset of the
+// object from the cell point. Any other code builds nothing.
+struct CellCode {
+    float code;
+    engine::TemplateRef GenLevel::*what;
+    engine::TemplateRef GenLevel::*variant;
+    bool onFill;
+    engine::Vec2 offset;
+};
+
+using G = GenLevel;
+constexpr engine::Vec2 kAtCell{0.0f, 0.0f};
+constexpr engine::Vec2 kExitOffset{0.0f, 0.2f};
+
+const CellCode kCellCodes[] = {
+    {1, &G::Block_1, nullptr, false, kAtCell},
+    {2, &G::Block_2, nullptr, false, kAtCell},
+    {3, &G::Block_3, nullptr, false, kAtCell},
+    {4, &G::Block_4, nullptr, false, kAtCell},
+    {5, &G::Block_5, nullptr, false, kAtCell},
+    {6, &G::Block_6, nullptr, false, kAtCell},
+    {7, &G::Vrag_g, &G::Vrag_g_v2, true, kAtCell},
+    {8, &G::Vrag_g, &G::Vrag_g_v2, false, kAtCell},
+    {9, &G::Vrag_r, &G::Vrag_r_v2, true, kAtCell},
+    {10, &G::Vrag_r, &G::Vrag_r_v2, false, kAtCell},
+    {11, &G::Vrag_gr, &G::Vrag_gr_v2, true, kAtCell},
+    {12, &G::Vrag_gr, &G::Vrag_gr_v2, false, kAtCell},
+    {13, &G::Vrag_red, &G::Vrag_red_v2, true, kAtCell},
+    {14, &G::Vrag_red, &G::Vrag_red_v2, false, kAtCell},
+    {15, &G::Vrag_sinii, &G::Vrag_sinii_v2, true, kAtCell},
+    {16, &G::Vrag_sinii, &G::Vrag_sinii_v2, false, kAtCell},
+    {17, &G::Vrag_fioletovii, &G::Vrag_fioletovii_v2, true, kAtCell},
+    {18, &G::Vrag_fioletovii, &G::Vrag_fioletovii_v2, false, kAtCell},
+    {19, &G::Vrag_Serii, nullptr, false, kAtCell},
+    {20, &G::Vrag_Serii, nullptr, true, kAtCell},
+    {21, &G::Vrag_Geltii, nullptr, true, kAtCell},
+    {22, &G::Vrag_Sirenevii, nullptr, true, kAtCell},
+    {23, &G::Vrag_Sirenevii, nullptr, false, kAtCell},
+    {50, &G::Block_Exit, nullptr, false, kExitOffset},
+    {51, &G::Block_Exit_2, nullptr, false, kExitOffset},
+    {52, &G::Block_Exit_3, nullptr, false, kExitOffset},
+    {53, &G::Block_Exit_4, nullptr, false, kExitOffset},
+    {54, &G::Block_Exit_5, nullptr, false, kExitOffset},
+    {55, &G::Block_Exit_6, nullptr, false, kExitOffset},
+    {56, &G::Block_Exit_7, nullptr, false, kExitOffset},
+    {57, &G::Block_Exit_8, nullptr, false, kExitOffset},
+    {58, &G::Block_Exit_9, nullptr, false, kExitOffset},
+    {80, &G::Derevo, nullptr, false, {0.6f, 0.6f}},
+    {81, &G::List_1, nullptr, false, kAtCell},
+    {82, &G::List_2, nullptr, false, kAtCell},
+    {83, &G::Derevo_2, nullptr, false, {-0.2f, 0.6f}},
+    {84, &G::Derevo_3, nullptr, false, {0.0f, 0.4f}},
+    {85, &G::Derevo_4, nullptr, false, {0.0f, 0.4f}},
+    {86, &G::Derevo_5, nullptr, false, {0.0f, 0.4f}},
+    {87, &G::Shipi, nullptr, true, {0.0f, 0.1f}},
+    {88, &G::Point_1, nullptr, true, kAtCell},
+    {89, &G::Point_2, nullptr, true, kAtCell},
+    {90, &G::Point_3, nullptr, false, kAtCell},
+};
+
 // "map_<n>": the dump and content name of map n, kept for the whole program as the visitors want.
 const char* mapFieldName(int n) {
     static const std::array<std::string, GenLevel::kMaps> names = [] {
@@ -133,74 +194,16 @@ void GenLevel::placeVariant(engine::TemplateRef base, engine::TemplateRef varian
 }
 
 void GenLevel::placeCell(float code, engine::Vec2 at) {
-    // Codes 1 to 23, 50 to 58 and 80 to 90 never overlap, so the three tests below pick at most one code.
-    placeStructure(code, at);
-    placeExit(code, {at.x, at.y + 0.2f});
-    placeDecorAndMarks(code, at);
-}
-
-void GenLevel::placeStructure(float code, engine::Vec2 at) {
-    if (code == 1.0f) place(Block_1, at);
-    else if (code == 2.0f) place(Block_2, at);
-    else if (code == 3.0f) place(Block_3, at);
-    else if (code == 4.0f) place(Block_4, at);
-    else if (code == 5.0f) place(Block_5, at);
-    else if (code == 6.0f) place(Block_6, at);
-    else if (code == 7.0f) placeOnFill(Vrag_g, Vrag_g_v2, at);
-    else if (code == 8.0f) placeVariant(Vrag_g, Vrag_g_v2, at);
-    else if (code == 9.0f) placeOnFill(Vrag_r, Vrag_r_v2, at);
-    else if (code == 10.0f) placeVariant(Vrag_r, Vrag_r_v2, at);
-    else if (code == 11.0f) placeOnFill(Vrag_gr, Vrag_gr_v2, at);
-    else if (code == 12.0f) placeVariant(Vrag_gr, Vrag_gr_v2, at);
-    else if (code == 13.0f) placeOnFill(Vrag_red, Vrag_red_v2, at);
-    else if (code == 14.0f) placeVariant(Vrag_red, Vrag_red_v2, at);
-    else if (code == 15.0f) placeOnFill(Vrag_sinii, Vrag_sinii_v2, at);
-    else if (code == 16.0f) placeVariant(Vrag_sinii, Vrag_sinii_v2, at);
-    else if (code == 17.0f) placeOnFill(Vrag_fioletovii, Vrag_fioletovii_v2, at);
-    else if (code == 18.0f) placeVariant(Vrag_fioletovii, Vrag_fioletovii_v2, at);
-    else if (code == 19.0f) place(Vrag_Serii, at);
-    else if (code == 20.0f) placeOnFill(Vrag_Serii, at);
-    else if (code == 21.0f) placeOnFill(Vrag_Geltii, at);
-    else if (code == 22.0f) placeOnFill(Vrag_Sirenevii, at);
-    else if (code == 23.0f) place(Vrag_Sirenevii, at);
-}
-
-void GenLevel::placeExit(float code, engine::Vec2 at) {
-    if (code == 50.0f) place(Block_Exit, at);
-    else if (code == 51.0f) place(Block_Exit_2, at);
-    else if (code == 52.0f) place(Block_Exit_3, at);
-    else if (code == 53.0f) place(Block_Exit_4, at);
-    else if (code == 54.0f) place(Block_Exit_5, at);
-    else if (code == 55.0f) place(Block_Exit_6, at);
-    else if (code == 56.0f) place(Block_Exit_7, at);
-    else if (code == 57.0f) place(Block_Exit_8, at);
-    else if (code == 58.0f) place(Block_Exit_9, at);
-}
-
-void GenLevel::placeDecorAndMarks(float code, engine::Vec2 at) {
-    if (code == 80.0f) place(Derevo, {at.x + 0.6f, at.y + 0.6f});
-    else if (code == 81.0f) place(List_1, at);
-    else if (code == 82.0f) place(List_2, at);
-    else if (code == 83.0f) place(Derevo_2, {at.x - 0.2f, at.y + 0.6f});
-    else if (code == 84.0f) place(Derevo_3, {at.x, at.y + 0.4f});
-    else if (code == 85.0f) place(Derevo_4, {at.x, at.y + 0.4f});
-    else if (code == 86.0f) place(Derevo_5, {at.x, at.y + 0.4f});
-    else if (code == 87.0f) {
-        place(Block_6, at);
-        place(Shipi, {at.x, at.y + 0.1f});
-    } else if (code == 88.0f) placeOnFill(Point_1, at);
-    else if (code == 89.0f) placeOnFill(Point_2, at);
-    else if (code == 90.0f) place(Point_3, at);
-}
-
-void GenLevel::placeOnFill(engine::TemplateRef what, engine::Vec2 at) {
-    place(Block_6, at);
-    place(what, at);
-}
-
-void GenLevel::placeOnFill(engine::TemplateRef base, engine::TemplateRef variant, engine::Vec2 at) {
-    place(Block_6, at);
-    placeVariant(base, variant, at);
+    for (const CellCode& cell : kCellCodes) {
+        if (cell.code != code) continue;
+        if (cell.onFill) place(Block_6, at);
+        const engine::Vec2 where{at.x + cell.offset.x, at.y + cell.offset.y};
+        if (cell.variant)
+            placeVariant(this->*cell.what, this->*cell.variant, where);
+        else
+            place(this->*cell.what, where);
+        return;
+    }
 }
 
 }  // namespace levels

@@ -58,17 +58,8 @@ public:
 private:
     /// The built-in map of level n as 240 row-major values, or null when there is none.
     const float* builtIn(int n) const;
-    /// Creates the objects of one cell code at the cell point.
+    /// Creates the objects of one cell code at the cell point, as the table of cell codes says.
     void placeCell(float code, engine::Vec2 at);
-    /// Tiles and enemies, codes 1 to 23, at the cell point.
-    void placeStructure(float code, engine::Vec2 at);
-    /// Exits, codes 50 to 58, at the given point (0.2 above the cell point).
-    void placeExit(float code, engine::Vec2 at);
-    /// Trees, leaves, spikes and trigger points, codes 80 to 90, each at its offset from the cell point.
-    void placeDecorAndMarks(float code, engine::Vec2 at);
-    /// A fill tile, then the object on it, at the same point.
-    void placeOnFill(engine::TemplateRef what, engine::Vec2 at);
-    void placeOnFill(engine::TemplateRef base, engine::TemplateRef variant, engine::Vec2 at);
     /// An enemy of a kind with two templates: a fresh clock-seeded draw picks the base or the variant.
     void placeVariant(engine::TemplateRef base, engine::TemplateRef variant, engine::Vec2 at);
     void place(engine::TemplateRef what, engine::Vec2 at);

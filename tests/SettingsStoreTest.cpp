@@ -228,9 +228,43 @@ TEST_F(SettingsStoreFile, TemporariesLeftByAnInterruptedSaveAreRemovedOnOpen) {
               (std::vector<std::string>{"other.txt.tmp-a1B2c3", "settings.txt", "settings.txt.tmp-notmine"}));
 }
 
+struct ChildResult {
+    int exitCode = -1;
+    std::string log;
+};
+
+// Runs `body` in a child process whose standard error is collected; its return value is the exit code.
+template <typename Body>
+ChildResult runInChild(Body body) {
+    int pipeEnds[2];
+    if (::pipe(pipeEnds) != 0) {
+        return {};
+    }
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::dup2(pipeEnds[1], STDERR_FILENO);
+        ::close(pipeEnds[0]);
+        ::close(pipeEnds[1]);
+        ::_exit(body());
+    }
+    ::close(pipeEnds[1]);
+    ChildResult result;
+    char buffer[1024];
+    for (ssize_t count; (count = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0;) {
+        result.log.append(buffer, static_cast<std::size_t>(count));
+    }
+    ::close(pipeEnds[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return result;
+}
+
 struct CorruptCase {
     const char* name;
     std::string content;
+    Entries salvaged;              // what the store holds after reading
+    std::vector<int> droppedLines;
 };
 
 void PrintTo(const CorruptCase& corrupt, std::ostream* out) { *out << corrupt.name; }
@@ -251,53 +285,112 @@ bool isAsideName(std::string_view name) {
     return stamp.size() == 15 && allDigits(stamp.substr(0, 8)) && stamp[8] == '-' && allDigits(stamp.substr(9));
 }
 
-TEST_P(SettingsStoreCorruptFile, IsKeptAsideWithOneWarningAndPlayStartsEmpty) {
-    const std::string content = GetParam().content;
-    writeText(file, content);
+std::string formatted(const Entries& entries) {
+    std::string text;
+    for (const auto& [key, value] : entries) {
+        text += key + "=" + std::to_string(value) + "\n";
+    }
+    return text;
+}
+
+int occurrences(const std::string& text, const std::string& piece) {
+    int count = 0;
+    for (std::size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + 1)) {
+        ++count;
+    }
+    return count;
+}
+
+TEST_P(SettingsStoreCorruptFile, BadLinesAreDroppedEachNamedOnceAndTheOriginalIsKeptAside) {
+    const CorruptCase& c = GetParam();
+    writeText(file, c.content);
 
     auto [store, log] = openLogged(file);
     EXPECT_EQ(countWarnings(log), 1) << log;
     EXPECT_NE(log.find(file.string()), std::string::npos) << log;
-    EXPECT_TRUE(store->entries().empty());
-    EXPECT_FALSE(fs::exists(file));
+    for (const int line : c.droppedLines) {
+        EXPECT_EQ(occurrences(log, "line " + std::to_string(line) + " ("), 1) << log;
+    }
+    EXPECT_EQ(occurrences(log, "line "), static_cast<int>(c.droppedLines.size())) << log;
+    EXPECT_EQ(store->entries(), c.salvaged);
+    EXPECT_EQ(readText(file), formatted(c.salvaged)) << "the file holds what was read";
     const std::vector<std::string> names = fileNamesIn(dir.path());
-    ASSERT_EQ(names.size(), 1u);
-    EXPECT_TRUE(isAsideName(names[0])) << names[0];
-    const fs::path aside = dir.path() / names[0];
-    EXPECT_EQ(readText(aside), content);
+    ASSERT_EQ(names.size(), 2u);
+    EXPECT_EQ(names[0], "settings.txt");
+    EXPECT_TRUE(isAsideName(names[1])) << names[1];
+    const fs::path aside = dir.path() / names[1];
+    EXPECT_EQ(readText(aside), c.content);
 
-    store->set("Schet", 9);
-    EXPECT_EQ(readText(file), "Schet=9\n");
-    EXPECT_EQ(readText(aside), content);
+    store->set("Vibro", 0);
+    EXPECT_EQ(readText(aside), c.content);
     auto [reopened, reopenLog] = openLogged(file);
     EXPECT_EQ(reopenLog, "");
-    EXPECT_EQ(reopened->entries(), (Entries{{"Schet", 9}}));
+    EXPECT_EQ(reopened->get("Vibro"), 0);
+    EXPECT_EQ(reopened->entries().size(), c.salvaged.size() + 1);
 }
 
 // No prefix, so that every case is named after the suite.
 INSTANTIATE_TEST_SUITE_P(
     , SettingsStoreCorruptFile,
-    testing::Values(CorruptCase{"NoEquals", "Schet\n"},
-                    CorruptCase{"Prose", "hello world\n"},
-                    CorruptCase{"EmptyValue", "Schet=\n"},
-                    CorruptCase{"WordValue", "Schet=abc\n"},
-                    CorruptCase{"TrailingJunk", "Schet=5x\n"},
-                    CorruptCase{"Fraction", "Schet=1.5\n"},
-                    CorruptCase{"PlusSign", "Schet=+5\n"},
-                    CorruptCase{"SpaceAroundEquals", "Schet = 5\n"},
-                    CorruptCase{"TwoEquals", "Schet=1=2\n"},
-                    CorruptCase{"AboveIntRange", "Schet=2147483648\n"},
-                    CorruptCase{"BelowIntRange", "Schet=-2147483649\n"},
-                    CorruptCase{"HugeValue", "Schet=99999999999999999999\n"},
-                    CorruptCase{"EmptyKey", "=5\n"},
-                    CorruptCase{"SpaceInKey", "Sch et=5\n"},
-                    CorruptCase{"DashInKey", "Schet-Live=5\n"},
-                    CorruptCase{"NonAsciiKey", "Sch\xc3\xa9t=1\n"},
-                    CorruptCase{"DuplicateKey", "Schet=1\nSchet=2\n"},
-                    CorruptCase{"BadLineAfterGoodOnes", "MaxLevel=3\nSchet=7\n???\n"},
-                    CorruptCase{"CutAfterEquals", "MaxLevel=3\nSchet="},
-                    CorruptCase{"Binary", std::string("Sc\0het=\x01\xff\n", 10)}),
+    testing::Values(CorruptCase{"NoEquals", "Schet\n", {}, {1}},
+                    CorruptCase{"Prose", "hello world\n", {}, {1}},
+                    CorruptCase{"EmptyValue", "Schet=\n", {}, {1}},
+                    CorruptCase{"WordValue", "Schet=abc\n", {}, {1}},
+                    CorruptCase{"TrailingJunk", "Schet=5x\n", {}, {1}},
+                    CorruptCase{"Fraction", "Schet=1.5\n", {}, {1}},
+                    CorruptCase{"PlusSign", "Schet=+5\n", {}, {1}},
+                    CorruptCase{"TwoEquals", "Schet=1=2\n", {}, {1}},
+                    CorruptCase{"AboveIntRange", "Schet=2147483648\n", {}, {1}},
+                    CorruptCase{"BelowIntRange", "Schet=-2147483649\n", {}, {1}},
+                    CorruptCase{"HugeValue", "Schet=99999999999999999999\n", {}, {1}},
+                    CorruptCase{"EmptyKey", "=5\n", {}, {1}},
+                    CorruptCase{"SpaceInKey", "Sch et=5\n", {}, {1}},
+                    CorruptCase{"DashInKey", "Schet-Live=5\n", {}, {1}},
+                    CorruptCase{"NonAsciiKey", "Sch\xc3\xa9t=1\n", {}, {1}},
+                    CorruptCase{"BadLineAfterGoodOnes", "MaxLevel=3\nSchet=7\n???\n", {{"MaxLevel", 3}, {"Schet", 7}}, {3}},
+                    CorruptCase{"CutAfterEquals", "MaxLevel=3\nSchet=", {{"MaxLevel", 3}}, {2}},
+                    CorruptCase{"BadLinesAmongGoodOnes", "Song=1\nx\n\nZahod=2\ny=\n", {{"Song", 1}, {"Zahod", 2}}, {2, 5}},
+                    CorruptCase{"BomInTheMiddle", "MaxLevel=3\n\xEF\xBB\xBFSchet=7\n", {{"MaxLevel", 3}}, {2}},
+                    CorruptCase{"Binary", std::string("Sc\0het=\x01\xff\nSchet_Live=4\n", 23), {{"Schet_Live", 4}}, {1}}),
     [](const testing::TestParamInfo<CorruptCase>& info) { return std::string(info.param.name); });
+
+TEST_F(SettingsStoreFile, WhatTextEditorsDoToTheFileIsReadWithoutAWord) {
+    struct Case {
+        const char* what;
+        std::string content;
+        Entries expected;
+    };
+    const std::vector<Case> cases = {
+        {"byte-order mark", "\xEF\xBB\xBFMaxLevel=12\nSchet=3\n", {{"MaxLevel", 12}, {"Schet", 3}}},
+        {"CRLF line ends", "MaxLevel=12\r\nSchet=3\r\n", {{"MaxLevel", 12}, {"Schet", 3}}},
+        {"CR line ends", "MaxLevel=12\rSchet=3\r", {{"MaxLevel", 12}, {"Schet", 3}}},
+        {"spaces around the key and the value", " MaxLevel = 12\nSchet\t=\t3 \n", {{"MaxLevel", 12}, {"Schet", 3}}},
+        {"a key given twice keeps its last value", "Schet=1\nMaxLevel=12\nSchet=3\n", {{"MaxLevel", 12}, {"Schet", 3}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeText(file, c.content);
+        auto [store, log] = openLogged(file);
+        EXPECT_EQ(log, "");
+        EXPECT_EQ(store->entries(), c.expected);
+        EXPECT_EQ(readText(file), c.content) << "nothing is rewritten until a value changes";
+        EXPECT_EQ(fileNamesIn(dir.path()), std::vector<std::string>{"settings.txt"});
+    }
+}
+
+TEST_F(SettingsStoreFile, AFileOfJunkNamesItsFirstTwentyBadLinesAndCountsTheRest) {
+    std::string junk = "MaxLevel=5\n";
+    for (int i = 0; i < 25; ++i) {
+        junk += "junk\n";
+    }
+    writeText(file, junk);
+    auto [store, log] = openLogged(file);
+    EXPECT_EQ(countWarnings(log), 1) << log;
+    EXPECT_EQ(occurrences(log, "line 21 ("), 1) << log;  // the 20th bad line
+    EXPECT_EQ(occurrences(log, "line 22 ("), 0) << log;
+    EXPECT_NE(log.find("and 5 more"), std::string::npos) << log;
+    EXPECT_EQ(store->entries(), (Entries{{"MaxLevel", 5}}));
+}
 
 TEST_F(SettingsStoreFile, ASecondCorruptFileDoesNotReplaceTheFirstKeptAside) {
     writeText(file, "first=bad=\n");
@@ -307,6 +400,9 @@ TEST_F(SettingsStoreFile, ASecondCorruptFileDoesNotReplaceTheFirstKeptAside) {
 
     std::vector<std::string> contents;
     for (const std::string& name : fileNamesIn(dir.path())) {
+        if (name == "settings.txt") {
+            continue;
+        }
         EXPECT_TRUE(name.starts_with("settings.txt.corrupt-")) << name;
         contents.push_back(readText(dir.path() / name));
     }
@@ -314,20 +410,58 @@ TEST_F(SettingsStoreFile, ASecondCorruptFileDoesNotReplaceTheFirstKeptAside) {
     EXPECT_EQ(contents, (std::vector<std::string>{"first=bad=\n", "second bad\n"}));
 }
 
-TEST_F(SettingsStoreFile, AnUnreadablePathIsKeptAsideToo) {
-    fs::create_directory(file);
-    writeText(file / "inside", "player data");
+// Opening must not block on a FIFO: a child that hangs is stopped by the alarm and fails the test.
+TEST_F(SettingsStoreFile, PathsThatAreNotRegularFilesAreRefusedWithOneWarningAndPlayGoesOnFromMemory) {
+    const fs::path folder = dir.path() / "folder";
+    fs::create_directory(folder);
+    writeText(folder / "inside", "player data");
+    const fs::path fifo = dir.path() / "fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const fs::path loop = dir.path() / "loop";
+    fs::create_symlink("loop", loop);
 
-    auto [store, log] = openLogged(file);
-    EXPECT_EQ(countWarnings(log), 1) << log;
-    EXPECT_TRUE(store->entries().empty());
-    const std::vector<std::string> names = fileNamesIn(dir.path());
-    ASSERT_EQ(names.size(), 1u);
-    EXPECT_TRUE(isAsideName(names[0])) << names[0];
-    EXPECT_EQ(readText(dir.path() / names[0] / "inside"), "player data");
+    for (const fs::path& path : {folder, fifo, loop, fs::path("/dev/null")}) {
+        SCOPED_TRACE(path.string());
+        const ChildResult result = runInChild([&path] {
+            ::alarm(5);
+            engine::FileSettingsStore store(path);
+            store.set("Schet", 4);
+            store.set("MaxLevel", 2);
+            return store.entries() == Entries{{"MaxLevel", 2}, {"Schet", 4}} ? 0 : 1;
+        });
+        EXPECT_EQ(result.exitCode, 0) << result.log;
+        EXPECT_EQ(countWarnings(result.log), 1) << result.log;
+        EXPECT_NE(result.log.find(path.string()), std::string::npos) << result.log;
+    }
+    EXPECT_EQ(readText(folder / "inside"), "player data");
+    EXPECT_EQ(fs::status(fifo).type(), fs::file_type::fifo);
+    EXPECT_TRUE(fs::is_symlink(loop));
+    EXPECT_EQ(fileNamesIn(dir.path()), (std::vector<std::string>{"fifo", "folder", "loop"}));
+}
 
-    store->set("Song", 0);
-    EXPECT_EQ(readText(file), "Song=0\n");
+TEST_F(SettingsStoreFile, ASymbolicLinkIsFollowedAndItsTargetRewrittenWhereItIs) {
+    const fs::path synced = dir.path() / "synced";
+    fs::create_directory(synced);
+    writeText(synced / "progress.txt", "MaxLevel=3\n");
+    fs::create_symlink("synced/progress.txt", file);  // relative to the link's folder
+    const fs::path dangling = dir.path() / "dangling.txt";
+    fs::create_symlink(synced / "new.txt", dangling);
+
+    {
+        auto [store, log] = openLogged(file);
+        EXPECT_EQ(log, "");
+        EXPECT_EQ(store->get("MaxLevel"), 3);
+        store->set("Schet", 5);
+        auto [fresh, freshLog] = openLogged(dangling);
+        EXPECT_EQ(freshLog, "");
+        fresh->set("Song", 0);
+    }
+    EXPECT_TRUE(fs::is_symlink(file));
+    EXPECT_TRUE(fs::is_symlink(dangling));
+    EXPECT_EQ(readText(synced / "progress.txt"), "MaxLevel=3\nSchet=5\n");
+    EXPECT_EQ(readText(synced / "new.txt"), "Song=0\n");
+    EXPECT_EQ(fileNamesIn(synced), (std::vector<std::string>{"new.txt", "progress.txt"}));
+    EXPECT_EQ(fileNamesIn(dir.path()), (std::vector<std::string>{"dangling.txt", "settings.txt", "synced"}));
 }
 
 // Root ignores directory permissions; then a folder that cannot exist (its parent is a regular
@@ -376,38 +510,6 @@ TEST_F(SettingsStoreFile, UnwritableFolderKeepsPlayInMemoryWithOneWarningAndLeav
     EXPECT_EQ(fileNamesIn(dir.path()), expectedNames);
 }
 
-struct ChildResult {
-    int exitCode = -1;
-    std::string log;
-};
-
-// Runs `body` in a child process whose standard error is collected; its return value is the exit code.
-template <typename Body>
-ChildResult runInChild(Body body) {
-    int pipeEnds[2];
-    if (::pipe(pipeEnds) != 0) {
-        return {};
-    }
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::dup2(pipeEnds[1], STDERR_FILENO);
-        ::close(pipeEnds[0]);
-        ::close(pipeEnds[1]);
-        ::_exit(body());
-    }
-    ::close(pipeEnds[1]);
-    ChildResult result;
-    char buffer[1024];
-    for (ssize_t count; (count = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0;) {
-        result.log.append(buffer, static_cast<std::size_t>(count));
-    }
-    ::close(pipeEnds[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return result;
-}
-
 TEST_F(SettingsStoreFile, AFailedWriteLeavesTheLastGoodFileWhole) {
     const std::string oldContent = "MaxLevel=3\nSchet=7\n";
     writeText(file, oldContent);
@@ -431,6 +533,21 @@ TEST_F(SettingsStoreFile, AFailedWriteLeavesTheLastGoodFileWhole) {
     EXPECT_NE(result.log.find("cannot write"), std::string::npos) << result.log;
     EXPECT_EQ(readText(file), oldContent);
     EXPECT_EQ(fileNamesIn(dir.path()), std::vector<std::string>{"settings.txt"}) << "no temporary left behind";
+}
+
+TEST_F(SettingsStoreFile, AFileSizeLimitFailsTheSaveInsteadOfKillingTheGame) {
+    writeText(file, "MaxLevel=3\n");
+    const ChildResult result = runInChild([this] {
+        const rlimit limit{0, 0};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        engine::FileSettingsStore store(file);
+        store.set("Schet", 7);
+        return store.get("Schet") == 7 && store.get("MaxLevel") == 3 ? 0 : 1;
+    });
+    EXPECT_EQ(result.exitCode, 0) << "killed by the limit? " << result.log;
+    EXPECT_EQ(countWarnings(result.log), 1) << result.log;
+    EXPECT_NE(result.log.find("cannot write"), std::string::npos) << result.log;
+    EXPECT_EQ(readText(file), "MaxLevel=3\n");
 }
 
 bool isKeyCharacter(char c) {

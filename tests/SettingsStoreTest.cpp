@@ -8,6 +8,7 @@
 #include <chrono>
 #include <climits>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
@@ -35,11 +36,11 @@ using Entries = std::vector<std::pair<std::string, int>>;
 // A fresh folder per test, removed afterwards even when a test made it read-only.
 class TempDir {
 public:
-    TempDir() {
+    explicit TempDir(const fs::path& parent = fs::temp_directory_path()) {
         static std::atomic<int> counter{0};
         std::random_device random;
         for (;;) {
-            path_ = fs::temp_directory_path() / ("hopshot-store-" + std::to_string(::getpid()) + "-" +
+            path_ = parent / ("hopshot-store-" + std::to_string(::getpid()) + "-" +
                                                  std::to_string(counter++) + "-" + std::to_string(random()));
             if (fs::create_directory(path_)) {
                 return;
@@ -645,6 +646,127 @@ TEST_F(SettingsStoreFile, AWriterKilledAtAnyMomentLeavesTheOldOrTheNewFile) {
     EXPECT_EQ(log, "");
     EXPECT_EQ(store->get("A"), lastA);
     EXPECT_EQ(fileNamesIn(dir.path()), std::vector<std::string>{"settings.txt"});
+}
+
+// --- The whole game, killed while it saves --------------------------------------------------------
+
+// Starts the game with `args` (output discarded) and kills it after `killAfter` unless it ended first.
+// Returns true when it was killed.
+bool runGameKilledAfter(const std::vector<std::string>& args, std::chrono::microseconds killAfter) {
+    std::vector<std::string> all{HOPSHOT_BINARY};
+    all.insert(all.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& arg : all) {
+        argv.push_back(arg.data());
+    }
+    argv.push_back(nullptr);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const int null = ::open("/dev/null", O_WRONLY);
+        ::dup2(null, STDOUT_FILENO);
+        ::dup2(null, STDERR_FILENO);
+        ::execv(argv[0], argv.data());
+        ::_exit(127);
+    }
+    const auto deadline = std::chrono::steady_clock::now() + killAfter;
+    int status = 0;
+    while (std::chrono::steady_clock::now() < deadline) {
+        if (::waitpid(child, &status, WNOHANG) == child) {
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the game failed by itself";
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(100));
+    }
+    ::kill(child, SIGKILL);
+    ::waitpid(child, &status, 0);
+    return WIFSIGNALED(status);
+}
+
+std::chrono::microseconds timeOfAWholeRun(const std::vector<std::string>& args) {
+    const auto began = std::chrono::steady_clock::now();
+    EXPECT_FALSE(runGameKilledAfter(args, std::chrono::seconds(60)));
+    return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - began);
+}
+
+// A kill loses nothing that reached the kernel, so memory-backed files show the same, hundreds of times faster
+// than a disk that honours every fsync.
+fs::path fastFolder() { return fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path(); }
+
+TEST(SettingsStoreKill, TheGameKilledAtAnyMomentOfAPurchaseOrALevelClearLeavesAWholeFile) {
+    const TempDir dir(fastFolder());
+    constexpr long long kCoins = 100'000'000;
+    constexpr int kLives = 5;
+    const fs::path shopStore = dir.path() / "shop" / "settings.txt";
+    const fs::path levelStore = dir.path() / "level" / "settings.txt";
+    fs::create_directories(shopStore.parent_path());
+    fs::create_directories(levelStore.parent_path());
+    writeText(shopStore, "Schet=" + std::to_string(kCoins) + "\nSchet_Live=" + std::to_string(kLives) + "\n");
+    // The first upgrade, bought every other frame: each purchase saves the lives, then the coins.
+    const fs::path purchases = dir.path() / "purchases.txt";
+    std::string taps;
+    for (int frame = 2; frame <= 30; frame += 2) {
+        taps += std::to_string(frame) + " tap But_Shop_Up_1\n";
+    }
+    writeText(purchases, taps);
+    const std::vector<std::string> shop = {"--headless", "--scene", "Shop", "--frames", "32", "--store",
+                                           shopStore.string(), "--input", purchases.string()};
+    const std::vector<std::string> level = {"--headless", "--scene", "Level_1", "--frames", "896", "--clock-ms", "1000",
+                                            "--store", levelStore.string(), "--input",
+                                            std::string(HOPSHOT_TEST_DIR) + "/replays/level_01_seed1.txt"};
+    const auto shopTime = timeOfAWholeRun(shop);
+    writeText(levelStore, "MaxLevel=1\n");
+    const auto levelTime = timeOfAWholeRun(level);
+    ASSERT_EQ(parseWrittenFile(readText(levelStore)).value_or(std::map<std::string, long long>{})["MaxLevel"], 2)
+        << "the replay clears level 1";
+
+    const unsigned seed = std::random_device{}();
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    std::mt19937 random(seed);
+    constexpr int kTrials = 240;
+    int killed = 0;
+    int cleared = 0;
+    long long bought = 0;
+    long long lastCoins = kCoins;
+    long long lastLives = kLives;
+    for (int trial = 0; trial < kTrials; ++trial) {
+        const bool isLevel = trial % 4 == 3;
+        if (isLevel) {
+            writeText(levelStore, "MaxLevel=1\n");
+        }
+        const auto whole = isLevel ? levelTime : shopTime;
+        const auto delay = std::chrono::microseconds(std::uniform_int_distribution<long long>(0, whole.count())(random));
+        killed += runGameKilledAfter(isLevel ? level : shop, delay) ? 1 : 0;
+
+        const fs::path& store = isLevel ? levelStore : shopStore;
+        const std::string text = readText(store);
+        auto values = parseWrittenFile(text);
+        ASSERT_TRUE(values.has_value()) << "trial " << trial << ": torn file:\n" << text;
+        if (isLevel) {
+            const long long maxLevel = (*values)["MaxLevel"];
+            ASSERT_TRUE(maxLevel == 1 || maxLevel == 2) << "trial " << trial << "\n" << text;
+            cleared += maxLevel == 2 ? 1 : 0;
+            continue;
+        }
+        // Within one run the file holds the old state, a purchase's lives saved before its coins, or both.
+        const long long spent = lastCoins - (*values)["Schet"];
+        const long long lives = (*values)["Schet_Live"] - lastLives;
+        ASSERT_TRUE(spent >= 0 && spent % 15 == 0) << "trial " << trial << "\n" << text;
+        ASSERT_TRUE(lives == spent / 15 || lives == spent / 15 + 1) << "trial " << trial << ": coins and lives apart\n"
+                                                                    << text;
+        bought += spent / 15;
+        lastCoins -= spent;
+        lastLives += lives;
+    }
+    std::printf("%d trials, %d killed mid-run, %lld purchases and %d level clears saved; whole runs: shop %lld us, "
+                "level %lld us\n",
+                kTrials, killed, bought, cleared, static_cast<long long>(shopTime.count()),
+                static_cast<long long>(levelTime.count()));
+    EXPECT_GE(killed, kTrials / 2) << "the game was too rarely killed mid-run";
+    EXPECT_GT(bought, 0) << "no purchase was ever saved";
+    for (const fs::path& store : {shopStore, levelStore}) {
+        engine::FileSettingsStore reopened(store);  // also removes what a killed save left behind
+        EXPECT_EQ(fileNamesIn(store.parent_path()), std::vector<std::string>{"settings.txt"});
+    }
 }
 
 // --- Where the file lives -----------------------------------------------------------------------

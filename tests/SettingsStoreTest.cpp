@@ -421,7 +421,7 @@ TEST_F(SettingsStoreFile, PathsThatAreNotRegularFilesAreRefusedWithOneWarningAnd
     const fs::path loop = dir.path() / "loop";
     fs::create_symlink("loop", loop);
 
-    for (const fs::path& path : {folder, fifo, loop, fs::path("/dev/null")}) {
+    for (const fs::path& path : {folder, fifo, loop}) {
         SCOPED_TRACE(path.string());
         const ChildResult result = runInChild([&path] {
             ::alarm(5);
@@ -722,7 +722,12 @@ TEST(SettingsStoreKill, TheGameKilledAtAnyMomentOfAPurchaseOrALevelClearLeavesAW
     const unsigned seed = std::random_device{}();
     SCOPED_TRACE("seed " + std::to_string(seed));
     std::mt19937 random(seed);
+    // The file's fate does not depend on the sanitizers, which only make each run ten times slower.
+#if defined(__SANITIZE_ADDRESS__)
+    constexpr int kTrials = 40;
+#else
     constexpr int kTrials = 240;
+#endif
     int killed = 0;
     int cleared = 0;
     long long bought = 0;

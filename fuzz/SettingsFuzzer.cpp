@@ -23,20 +23,18 @@ namespace fs = std::filesystem;
 int warnings = 0;
 void countWarning(const std::string&) { ++warnings; }
 
-// A folder of our own, in memory where the machine has one: saves fsync on every write.
-const fs::path& folder() {
-    static const fs::path made = [] {
+// A folder of our own for one input, in memory where the machine has one: saves fsync on every write.
+// Made and removed by each input, so that no run leaves it behind.
+struct Folder {
+    fs::path path;
+    Folder() {
         const fs::path parent = fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
-        fs::path dir = parent / ("hopshot-fuzz-settings-" + std::to_string(::getpid()));
-        fs::create_directories(dir);
-        return dir;
-    }();
-    return made;
-}
-
-void emptyFolder() {
-    for (const auto& entry : fs::directory_iterator(folder())) fs::remove_all(entry.path());
-}
+        path = parent / ("hopshot-fuzz-settings-" + std::to_string(::getpid()));
+        fs::remove_all(path);
+        fs::create_directories(path);
+    }
+    ~Folder() { fs::remove_all(path); }
+};
 
 std::string keyFrom(FuzzedDataProvider& data) {
     static const char kAlphabet[] = "abcXYZ019_";
@@ -55,8 +53,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
     FuzzedDataProvider data(bytes, size);
-    emptyFolder();
-    const fs::path file = folder() / "settings.txt";
+    const Folder folder;
+    const fs::path file = folder.path / "settings.txt";
     std::ofstream(file, std::ios::binary) << data.ConsumeRandomLengthString(4096);
 
     engine::FileSettingsStore store(file);

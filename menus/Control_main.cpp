@@ -5,6 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "menus/AdResult.h"
+#include "menus/AddSaturating.h"
 #include "menus/ButtonFeedback.h"
 #include "menus/ReadOrInit.h"
 #include "menus/SetShown.h"
@@ -50,7 +51,7 @@ void Control_main::start() {
     if (!store.has(kSmertiSchet)) store.set(kSmertiSchet, kSmertiSchetDefault);
 
     if (store.has(kZahod)) {
-        Zahod = store.get(kZahod) + 1;
+        Zahod = addSaturating(store.get(kZahod), 1);
         store.set(kZahod, Zahod);
     } else {
         store.set(kZahod, kZahodDefault);
@@ -128,9 +129,9 @@ void Control_main::press(const std::string& name) {
         feedback();
         store.set(kZahod, 0);
         Zahod = 0;
-        Schet_Live += kGiftLives;
+        Schet_Live = addSaturating(Schet_Live, kGiftLives);
         store.set(kSchetLive, Schet_Live);
-        store.set(kSchet, store.get(kSchet) + kGiftCoins);
+        store.set(kSchet, addSaturating(store.get(kSchet), kGiftCoins));
     }
 }
 

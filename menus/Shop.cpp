@@ -4,6 +4,7 @@
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "menus/AdResult.h"
+#include "menus/AddSaturating.h"
 #include "menus/ButtonFeedback.h"
 #include "menus/ReadOrInit.h"
 #include "menus/SetShown.h"
@@ -95,8 +96,8 @@ void Shop::press(const std::string& name) {
 
 void Shop::buy(int price, int lives) {
     feedback();
-    Schet -= price;
-    Schet_Live += lives;
+    Schet = addSaturating(Schet, -price);
+    Schet_Live = addSaturating(Schet_Live, lives);
     engine().store().set(kSchetLive, Schet_Live);
     engine().store().set(kSchet, Schet);
 }
@@ -121,7 +122,7 @@ void Shop::HandleShowResult(engine::ShowResult result) {
 }
 
 void Shop::pay(int coins) {
-    Schet += coins;
+    Schet = addSaturating(Schet, coins);
     engine().store().set(kSchet, Schet);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "menus/AddSaturating.h"
 #include "menus/ReadOrInit.h"
 #include "menus/SettingsKeys.h"
 
@@ -92,7 +93,7 @@ void Character::dyingStep() {
     Death_timer -= kDeathStep;
     if (Death_timer > kDeathStep) return;
     engine::SettingsStore& store = engine().store();
-    store.set(menus::kSchetLive, store.get(menus::kSchetLive) - 1);
+    store.set(menus::kSchetLive, menus::addSaturating(store.get(menus::kSchetLive), -1));
     scene().destroy(gameObject());
 }
 

@@ -5,6 +5,7 @@
 #include "engine/FieldVisitor.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "menus/AddSaturating.h"
 #include "menus/SettingsKeys.h"
 #include "player/Character.h"
 
@@ -43,7 +44,7 @@ void Monetka::onTriggerEnter(engine::Collider& other) {
     if (engine::GameObject* player = scene().find("Character")) {
         if (Character* character = player->behaviour<Character>()) character->Moneta_Coin();
     }
-    store.set(menus::kSchet, coins + 1);
+    store.set(menus::kSchet, menus::addSaturating(coins, 1));
     scene().destroy(gameObject());
 }
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <optional>
 
 #include "app/FirstScene.h"
 #include "app/InputScript.h"
@@ -41,6 +42,20 @@ bool writeDump(const std::string& target, const nlohmann::json& dump) {
     return static_cast<bool>(out);
 }
 
+void play(engine::HeadlessSession& session, const InputLine& line, int frame) {
+    switch (line.kind) {
+        case InputLine::Kind::Tap:
+            if (!session.tap(line.objectName))
+                engine::logWarning("frame " + std::to_string(frame) + ": no object \"" + line.objectName +
+                                   "\" to tap in scene \"" + session.scene().name() + "\"");
+            break;
+        case InputLine::Kind::Touch: session.touch(line.world); break;
+        case InputLine::Kind::Back: session.back(); break;
+        case InputLine::Kind::FocusLost: session.engine().setSuspended(true); break;
+        case InputLine::Kind::FocusGained: session.engine().setSuspended(false); break;
+    }
+}
+
 }  // namespace
 
 int runHeadless(const Options& options, const engine::Content& content, const engine::BehaviourRegistry& registry,
@@ -49,10 +64,10 @@ int runHeadless(const Options& options, const engine::Content& content, const en
         std::fprintf(stderr, "hopshot: --headless needs --frames N\n");
         return 2;
     }
-    std::vector<InputLine> script;
+    std::optional<InputScript> script;
     if (options.input) {
         try {
-            script = readInputScript(*options.input);
+            script = InputScript::open(*options.input);
         } catch (const std::exception& e) {
             std::fprintf(stderr, "hopshot: %s\n", e.what());
             return 2;
@@ -70,22 +85,13 @@ int runHeadless(const Options& options, const engine::Content& content, const en
             if (options.trace) std::fprintf(stderr, "frame %d: scene \"%s\"\n", loads[traced].frame, loads[traced].scene.c_str());
     };
     trace();
-    if (watch && !watch(session, 0, *options.frames == 0)) return 1;
-    size_t next = 0;
     for (int frame = 1; frame <= *options.frames && !session.device().quitRequested(); ++frame) {
-        for (; next < script.size() && script[next].frame == frame; ++next) {
-            const InputLine& line = script[next];
-            switch (line.kind) {
-                case InputLine::Kind::Tap:
-                    if (!session.tap(line.objectName))
-                        engine::logWarning("frame " + std::to_string(frame) + ": no object \"" + line.objectName +
-                                           "\" to tap in scene \"" + session.scene().name() + "\"");
-                    break;
-                case InputLine::Kind::Touch: session.touch(line.world); break;
-                case InputLine::Kind::Back: session.back(); break;
-                case InputLine::Kind::FocusLost: session.engine().setSuspended(true); break;
-                case InputLine::Kind::FocusGained: session.engine().setSuspended(false); break;
-            }
+        try {
+            while (auto line = script ? script->nextAt(frame) : std::nullopt) play(session, *line, frame);
+        } catch (const std::runtime_error& e) {
+            // Only a stream gets here: a file was checked whole before the run.
+            std::fprintf(stderr, "hopshot: %s\n", e.what());
+            return 2;
         }
         session.runFrame();
         trace();

@@ -1,7 +1,11 @@
 #include "app/Options.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
+#include <iterator>
+
+#include "game/SettingsKeys.h"
 
 namespace app {
 
@@ -24,6 +28,33 @@ double parseSeconds(const std::string& flag, const std::string& text) {
     return value;
 }
 
+// The virtual clock counts microseconds in 64 bits and runs on for up to INT_MAX frames of a second.
+constexpr std::int64_t kMaxClockMs = 1'000'000'000'000'000;
+
+std::int64_t parseClock(const std::string& flag, const std::string& text) {
+    const auto ms = parseNumber<std::int64_t>(flag, text);
+    if (ms < 0 || ms > kMaxClockMs)
+        throw UsageError(flag + ": expected milliseconds from 0 to " + std::to_string(kMaxClockMs) + ", got \"" + text + "\"");
+    return ms;
+}
+
+std::pair<std::string, int> parseSet(const std::string& kv) {
+    const size_t eq = kv.find('=');
+    if (eq == std::string::npos || eq == 0) throw UsageError("--set expects KEY=VALUE, got \"" + kv + "\"");
+    const std::string key = kv.substr(0, eq);
+    if (std::none_of(std::begin(game::kAllKeys), std::end(game::kAllKeys), [&](const char* k) { return key == k; })) {
+        std::string known;
+        for (const char* k : game::kAllKeys) known += std::string(known.empty() ? "" : ", ") + k;
+        throw UsageError("--set: unknown store key \"" + key + "\" (the keys are " + known + ")");
+    }
+    return {key, parseNumber<int>("--set " + key, kv.substr(eq + 1))};
+}
+
+std::filesystem::path parsePath(const std::string& flag, const std::string& text) {
+    if (text.empty()) throw UsageError(flag + " needs a path, got \"\"");
+    return text;
+}
+
 }  // namespace
 
 Options parseOptions(const std::vector<std::string>& args) {
@@ -42,15 +73,11 @@ Options parseOptions(const std::vector<std::string>& args) {
             o.frames = parseNumber<int>(flag, value());
             if (*o.frames < 0) throw UsageError("--frames must be 0 or more");
         } else if (flag == "--dt") o.dt = parseSeconds(flag, value());
-        else if (flag == "--store") o.store = value();
+        else if (flag == "--store") o.store = parsePath(flag, value());
         else if (flag == "--fresh-store") o.freshStore = true;
-        else if (flag == "--set") {
-            const std::string& kv = value();
-            const size_t eq = kv.find('=');
-            if (eq == std::string::npos || eq == 0) throw UsageError("--set expects KEY=VALUE, got \"" + kv + "\"");
-            o.sets.emplace_back(kv.substr(0, eq), parseNumber<int>("--set " + kv.substr(0, eq), kv.substr(eq + 1)));
-        } else if (flag == "--input") o.input = value();
-        else if (flag == "--clock-ms") o.clockMs = parseNumber<std::int64_t>(flag, value());
+        else if (flag == "--set") o.sets.push_back(parseSet(value()));
+        else if (flag == "--input") o.input = parsePath(flag, value());
+        else if (flag == "--clock-ms") o.clockMs = parseClock(flag, value());
         else if (flag == "--android") o.android = true;
         else if (flag == "--network") {
             const std::string& v = value();
@@ -68,10 +95,10 @@ Options parseOptions(const std::vector<std::string>& args) {
             else if (v == "skipped") o.adResult = AdResult::Skipped;
             else if (v == "failed") o.adResult = AdResult::Failed;
             else throw UsageError("--ad-result expects finished, skipped or failed");
-        } else if (flag == "--dump") o.dump = value();
+        } else if (flag == "--dump") o.dump = parsePath(flag, value()).string();
         else if (flag == "--trace") o.trace = true;
-        else if (flag == "--screenshot") o.screenshot = value();
-        else if (flag == "--record") o.record = value();
+        else if (flag == "--screenshot") o.screenshot = parsePath(flag, value());
+        else if (flag == "--record") o.record = parsePath(flag, value());
         else if (flag == "--record-every") {
             o.recordEvery = parseNumber<int>(flag, value());
             if (*o.recordEvery < 1) throw UsageError("--record-every must be 1 or more");
@@ -81,7 +108,7 @@ Options parseOptions(const std::vector<std::string>& args) {
         else if (flag == "--fps") o.showFps = true;
         else if (flag == "--fullscreen") o.fullScreen = true;
         else if (flag == "--windowed") o.fullScreen = false;
-        else if (flag == "--content") o.content = value();
+        else if (flag == "--content") o.content = parsePath(flag, value());
         else throw UsageError("unknown option \"" + flag + "\"");
     }
     if (o.store && o.freshStore) throw UsageError("--store and --fresh-store exclude each other");

@@ -1,11 +1,14 @@
 #include "engine/Content.h"
 
 #include <algorithm>
+#include <charconv>
 #include <fstream>
 #include <sstream>
 
 #include "engine/BehaviourRegistry.h"
 #include "engine/ContentError.h"
+#include "engine/ContentReader.h"
+#include "engine/ContentSection.h"
 #include "engine/FieldKind.h"
 
 namespace engine {
@@ -14,47 +17,22 @@ using nlohmann::json;
 
 namespace {
 
-/// Reads the values of one object with the file and object named in every error.
-struct Reader {
-    const std::string& origin;
-    std::string object;
+/// Ranges of the numbers that have one of their own.
+constexpr NumberRange kUnit{0.0, 1.0, "between 0 and 1"};
+constexpr NumberRange kScale{1e-3, 1000.0, "between 0.001 and 1000"};
+constexpr NumberRange kTextSize{0.01, 10.0, "between 0.01 and 10"};
+constexpr NumberRange kFrameRate{1e-3, 1000.0, "between 0.001 and 1000"};
+constexpr NumberRange kGravityScale{-1000.0, 1000.0, "between -1000 and 1000"};
+constexpr NumberRange kFriction{0.0, 1000.0, "between 0 and 1000"};
+/// A family of scenes makes one scene per number: a bound keeps a typing slip from filling memory.
+constexpr long long kMaxFamilySize = 1000;
 
-    [[noreturn]] void fail(const std::string& field, const std::string& problem) const {
-        throw ContentError(origin, object, field, problem);
-    }
-    float number(const json& j, const std::string& field) const {
-        if (!j.is_number()) fail(field, "expected a number");
-        return j.get<float>();
-    }
-    int integer(const json& j, const std::string& field) const {
-        if (!j.is_number_integer()) fail(field, "expected an integer");
-        return j.get<int>();
-    }
-    bool boolean(const json& j, const std::string& field) const {
-        if (!j.is_boolean()) fail(field, "expected true or false");
-        return j.get<bool>();
-    }
-    std::string string(const json& j, const std::string& field) const {
-        if (!j.is_string()) fail(field, "expected a string");
-        return j.get<std::string>();
-    }
-    Vec2 vec2(const json& j, const std::string& field) const {
-        if (!j.is_array() || j.size() != 2) fail(field, "expected [x, y]");
-        return {number(j[0], field), number(j[1], field)};
-    }
-    Vec3 vec3(const json& j, const std::string& field) const {
-        if (!j.is_array() || (j.size() != 2 && j.size() != 3)) fail(field, "expected [x, y] or [x, y, z]");
-        return {number(j[0], field), number(j[1], field), j.size() == 3 ? number(j[2], field) : 0.0f};
-    }
-    void onlyKeys(const json& j, const std::string& field, std::initializer_list<const char*> allowed) const {
-        if (!j.is_object()) fail(field, "expected an object");
-        for (const auto& item : j.items()) {
-            const std::string& key = item.key();
-            if (std::none_of(allowed.begin(), allowed.end(), [&key](const char* a) { return key == a; }))
-                fail(field.empty() ? key : field + "." + key, "unknown field");
-        }
-    }
-};
+/// The object name for messages, whatever the entry holds.
+std::string nameIn(const json& entry) {
+    if (!entry.is_object()) return "";
+    const auto it = entry.find("name");
+    return it != entry.end() && it->is_string() ? it->get<std::string>() : "";
+}
 
 json readJsonFile(const std::filesystem::path& path) {
     std::ifstream in(path);
@@ -94,18 +72,23 @@ json substitute(const json& j, int n) {
 
 /// Merges scene or derived-template overrides into a template's JSON. Nested objects merge key by key;
 /// "fields": {"Class": {...}} sets field values on the behaviour of that class.
-json mergeOverrides(json base, const json& overrides, const Reader& reader) {
+json mergeOverrides(json base, const json& overrides, const ContentReader& reader) {
     for (const auto& [key, value] : overrides.items()) {
         if (key == "template") continue;
         if (key == "fields") {
-            if (!value.is_object()) reader.fail("fields", "expected {\"Class\": {field: value}}");
-            for (const auto& [className, values] : value.items()) {
+            for (const auto& [className, values] : reader.object(value, "fields").items()) {
+                reader.object(values, "fields." + className);
                 bool found = false;
-                for (auto& behaviour : base["behaviours"]) {
-                    if (behaviour.value("class", "") != className) continue;
-                    if (!behaviour.contains("fields")) behaviour["fields"] = json::object();
-                    behaviour["fields"].merge_patch(values);
-                    found = true;
+                if (base.contains("behaviours")) {
+                    json& behaviours = base["behaviours"];
+                    reader.list(behaviours, "behaviours");
+                    for (auto& behaviour : behaviours) {
+                        reader.object(behaviour, "behaviours");
+                        if (behaviour.value("class", json()) != className) continue;
+                        if (!behaviour.contains("fields")) behaviour["fields"] = json::object();
+                        behaviour["fields"].merge_patch(values);
+                        found = true;
+                    }
                 }
                 if (!found) reader.fail("fields." + className, "the template has no behaviour of this class");
             }
@@ -116,6 +99,81 @@ json mergeOverrides(json base, const json& overrides, const Reader& reader) {
         }
     }
     return base;
+}
+
+/// The number that a key of "states" names, or a content error.
+int stateNumber(const std::string& state, const ContentSection& states) {
+    int value = 0;
+    const char* end = state.data() + state.size();
+    const auto [ptr, error] = std::from_chars(state.data(), end, value);
+    if (state.empty() || error != std::errc() || ptr != end) states.fail(state, "a state must be an integer");
+    return value;
+}
+
+SpriteDef parseSprite(ContentSection& s) {
+    SpriteDef sprite;
+    s.read("name", sprite.sprite);
+    s.read("layer", sprite.layer);
+    s.read("order", sprite.order);
+    s.read("flip_x", sprite.flipX);
+    s.read("visible", sprite.visible);
+    s.read("alpha", sprite.alpha, kUnit);
+    s.read("scale", sprite.scale, kScale);
+    return sprite;
+}
+
+ColliderDef parseCollider(ContentSection& s) {
+    ColliderDef collider;
+    // Box2D aborts on degenerate or overflowing polygons: refuse them here rather than during play.
+    s.read("size", collider.size, kSize);
+    s.read("offset", collider.offset, kCoordinate);
+    s.read("trigger", collider.trigger);
+    s.read("enabled", collider.enabled);
+    s.read("ui", collider.uiOnly);
+    return collider;
+}
+
+BodyDef parseBody(ContentSection& s) {
+    BodyDef body;
+    std::string type = "dynamic";
+    s.read("type", type);
+    if (type == "static") body.type = BodyType::Static;
+    else if (type == "kinematic") body.type = BodyType::Kinematic;
+    else if (type == "dynamic") body.type = BodyType::Dynamic;
+    else s.fail("type", "expected \"static\", \"kinematic\" or \"dynamic\"");
+    s.read("gravity_scale", body.gravityScale, kGravityScale);
+    s.read("density", body.density, kPositive);
+    s.read("friction", body.friction, kFriction);
+    s.read("fixed_rotation", body.fixedRotation);
+    s.read("bullet", body.bullet);
+    return body;
+}
+
+AnimatorDef parseAnimator(ContentSection& s) {
+    AnimatorDef animator;
+    s.read("set", animator.set);
+    s.section("parameters", [&](ContentSection& parameters) {
+        for (const auto& [name, value] : parameters.all().items())
+            animator.parameters.emplace_back(name, s.reader().integer(value, parameters.field(name)));
+    });
+    return animator;
+}
+
+TextDef parseText(ContentSection& s) {
+    TextDef text;
+    s.read("value", text.value);
+    s.read("size", text.size, kTextSize);
+    s.read("color", text.color);
+    s.read("layer", text.layer);
+    s.read("order", text.order);
+    return text;
+}
+
+BehaviourDef parseBehaviour(ContentSection& s) {
+    BehaviourDef behaviour;
+    behaviour.className = s.required("class");
+    if (const json* fields = s.find("fields")) behaviour.fields = s.reader().object(*fields, behaviour.className);
+    return behaviour;
 }
 
 }  // namespace
@@ -138,38 +196,34 @@ Content Content::loadDirectory(const std::filesystem::path& root, const Behaviou
 }
 
 void Content::addAnimations(const json& document, const std::string& origin) {
-    Reader file{origin, ""};
-    file.onlyKeys(document, "", {"animations"});
-    if (!document.contains("animations") || !document["animations"].is_array()) file.fail("animations", "expected a list");
-    for (const auto& entry : document["animations"]) {
-        Reader r{origin, entry.is_object() ? entry.value("name", "") : ""};
-        r.onlyKeys(entry, "", {"name", "states"});
-        AnimationSet set;
-        set.name = r.string(entry.value("name", json()), "name");
-        if (animations_.count(set.name)) r.fail("name", "animation set defined twice");
-        if (!entry.contains("states") || !entry["states"].is_object()) r.fail("states", "expected {\"0\": {...}, ...}");
-        for (const auto& [state, clipJson] : entry["states"].items()) {
-            const std::string field = "states." + state;
-            r.onlyKeys(clipJson, field, {"frames", "fps", "loop"});
-            int value = 0;
-            try {
-                size_t used = 0;
-                value = std::stoi(state, &used);
-                if (used != state.size()) throw std::invalid_argument(state);
-            } catch (const std::exception&) {
-                r.fail(field, "a state must be an integer");
-            }
+    const ContentReader file{origin, ""};
+    ContentSection::parse(document, file, "", [&](ContentSection& top) {
+        for (const auto& entry : top.list("animations")) {
+            const ContentReader r{origin, nameIn(entry)};
+            ContentSection::parse(entry, r, "", [&](ContentSection& s) { addAnimationSet(s); });
+        }
+    });
+}
+
+void Content::addAnimationSet(ContentSection& s) {
+    AnimationSet set;
+    set.name = s.required("name");
+    if (animations_.count(set.name)) s.fail("name", "animation set defined twice");
+    const bool hasStates = s.section("states", [&](ContentSection& states) {
+        for (const auto& [state, clipJson] : states.all().items()) {
             AnimationClip clip;
-            if (!clipJson.contains("frames") || !clipJson["frames"].is_array() || clipJson["frames"].empty())
-                r.fail(field + ".frames", "expected a non-empty list of sprite names");
-            for (const auto& frame : clipJson["frames"]) clip.frames.push_back(r.string(frame, field + ".frames"));
-            if (clipJson.contains("fps")) clip.fps = r.number(clipJson["fps"], field + ".fps");
-            if (clip.fps <= 0.0f) r.fail(field + ".fps", "must be above 0");
-            if (clipJson.contains("loop")) clip.loop = r.boolean(clipJson["loop"], field + ".loop");
+            const int value = stateNumber(state, states);
+            states.section(state, [&](ContentSection& c) {
+                for (const auto& frame : c.list("frames")) clip.frames.push_back(s.reader().string(frame, c.field("frames")));
+                if (clip.frames.empty()) c.fail("frames", "expected a non-empty list of sprite names");
+                c.read("fps", clip.fps, kFrameRate);
+                c.read("loop", clip.loop);
+            });
             set.clips.emplace(value, std::move(clip));
         }
-        animations_.emplace(set.name, std::move(set));
-    }
+    });
+    if (!hasStates) s.fail("states", "expected {\"0\": {...}, ...}");
+    animations_.emplace(set.name, std::move(set));
 }
 
 const json& Content::resolvedTemplateJson(const std::string& name, const std::string& origin,
@@ -181,7 +235,7 @@ const json& Content::resolvedTemplateJson(const std::string& name, const std::st
     const json& own = raw->second;
     json merged = own;
     if (own.contains("template")) {
-        Reader r{templateOrigins_[name], name};
+        const ContentReader r{templateOrigins_[name], name};
         const std::string base = r.string(own["template"], "template");
         if (!rawTemplates_.count(base)) r.fail("template", "unknown template \"" + base + "\"");
         merged = mergeOverrides(resolvedTemplateJson(base, templateOrigins_[name], visiting), own, r);
@@ -192,19 +246,18 @@ const json& Content::resolvedTemplateJson(const std::string& name, const std::st
 }
 
 void Content::addTemplates(const json& document, const std::string& origin) {
-    Reader file{origin, ""};
-    file.onlyKeys(document, "", {"templates"});
-    if (!document.contains("templates") || !document["templates"].is_array()) file.fail("templates", "expected a list");
+    const ContentReader file{origin, ""};
     std::vector<std::string> added;
-    for (const auto& entry : document["templates"]) {
-        Reader r{origin, ""};
-        if (!entry.is_object() || !entry.contains("name")) r.fail("name", "every template needs a name");
-        const std::string name = r.string(entry["name"], "name");
-        if (rawTemplates_.count(name)) throw ContentError(origin, name, "name", "template defined twice");
-        rawTemplates_.emplace(name, entry);
-        templateOrigins_.emplace(name, origin);
-        added.push_back(name);
-    }
+    ContentSection::parse(document, file, "", [&](ContentSection& top) {
+        for (const auto& entry : top.list("templates")) {
+            const ContentReader r{origin, nameIn(entry)};
+            const std::string name = ContentSection(entry, r).required("name");
+            if (rawTemplates_.count(name)) r.fail("name", "template defined twice");
+            rawTemplates_.emplace(name, entry);
+            templateOrigins_.emplace(name, origin);
+            added.push_back(name);
+        }
+    });
     for (const auto& name : added) {
         std::set<std::string> visiting;
         templates_[name] = std::make_unique<ObjectDef>(parseObject(resolvedTemplateJson(name, origin, visiting), origin));
@@ -212,161 +265,95 @@ void Content::addTemplates(const json& document, const std::string& origin) {
 }
 
 void Content::addScenes(const json& document, const std::string& origin) {
-    Reader file{origin, ""};
-    if (!document.is_object()) file.fail("", "a scene file holds one scene object");
+    const ContentReader file{origin, ""};
+    file.object(document, "");
     if (!document.contains("instances")) {
         addScene(document, origin);
         return;
     }
-    const json& range = document["instances"];
-    file.onlyKeys(range, "instances", {"from", "to"});
-    const int from = file.integer(range.value("from", json()), "instances.from");
-    const int to = file.integer(range.value("to", json()), "instances.to");
+    int from = 0;
+    int to = 0;
+    ContentSection::parse(document["instances"], file, "instances", [&](ContentSection& range) {
+        if (!range.find("from") || !range.find("to")) range.fail("", "expected {\"from\": N, \"to\": M}");
+        range.read("from", from);
+        range.read("to", to);
+    });
+    const long long count = static_cast<long long>(to) - from + 1;
+    if (count < 1 || count > kMaxFamilySize)
+        file.fail("instances", "expected from 1 to " + std::to_string(kMaxFamilySize) + " scenes, from <= to");
     json scene = document;
     scene.erase("instances");
-    for (int n = from; n <= to; ++n) addScene(substitute(scene, n), origin);
+    for (int n = from;; ++n) {
+        addScene(substitute(scene, n), origin);
+        if (n == to) break;
+    }
 }
 
-void Content::addScene(const json& json, const std::string& origin) {
-    Reader r{origin, ""};
-    r.onlyKeys(json, "", {"name", "camera", "music", "include", "objects"});
+void Content::addScene(const json& document, const std::string& origin) {
+    ContentReader r{origin, ""};
     auto scene = std::make_unique<SceneDef>();
-    scene->name = r.string(json.value("name", nlohmann::json()), "name");
     scene->origin = origin;
-    r.object = "scene " + scene->name;
-    if (scenes_.count(scene->name)) r.fail("name", "scene defined twice");
-    if (json.contains("camera")) {
-        const auto& camera = json["camera"];
-        r.onlyKeys(camera, "camera", {"center", "height", "min_width"});
-        if (camera.contains("center")) scene->camera.center = r.vec2(camera["center"], "camera.center");
-        if (camera.contains("height")) scene->camera.height = r.number(camera["height"], "camera.height");
-        if (camera.contains("min_width")) scene->camera.minWidth = r.number(camera["min_width"], "camera.min_width");
-        if (scene->camera.height <= 0.0f || scene->camera.minWidth <= 0.0f) r.fail("camera", "sizes must be above 0");
-    }
-    if (json.contains("music")) {
-        scene->music = r.string(json["music"], "music");
-        if (!hasTrack(scene->music)) r.fail("music", "no track file " + (root_ / "music" / (scene->music + ".ogg")).string());
-    }
-    // Parts (content/parts/<name>.json, {"objects": [...]}) put the same group of objects into many scenes.
-    nlohmann::json entries = nlohmann::json::array();
-    for (const auto& part : json.value("include", nlohmann::json::array())) {
-        const std::string partName = r.string(part, "include");
-        const auto it = parts_.find(partName);
-        if (it == parts_.end()) r.fail("include", "unknown part \"" + partName + "\"");
-        for (const auto& entry : it->second) entries.push_back(entry);
-    }
-    for (const auto& entry : json.value("objects", nlohmann::json::array())) entries.push_back(entry);
-    for (const auto& entry : entries) {
-        SceneObjectDef object;
-        if (entry.is_object() && entry.contains("template")) {
-            Reader er{origin, entry.value("name", "")};
-            const std::string base = er.string(entry["template"], "template");
-            if (!rawTemplates_.count(base)) er.fail("template", "unknown template \"" + base + "\"");
-            std::set<std::string> visiting;
-            const nlohmann::json merged = mergeOverrides(resolvedTemplateJson(base, origin, visiting), entry, er);
-            object.def = parseObject(merged, origin);
-            object.source = findTemplate(base);
-        } else {
-            object.def = parseObject(entry, origin);
+    json entries = json::array();
+    ContentSection::parse(document, r, "", [&](ContentSection& s) {
+        scene->name = s.required("name");
+        r.setObject("scene " + scene->name);
+        if (scenes_.count(scene->name)) s.fail("name", "scene defined twice");
+        s.section("camera", [&](ContentSection& camera) {
+            camera.read("center", scene->camera.center, kCoordinate);
+            camera.read("height", scene->camera.height, kSize);
+            camera.read("min_width", scene->camera.minWidth, kSize);
+        });
+        s.read("music", scene->music);
+        if (!scene->music.empty() && !hasTrack(scene->music))
+            s.fail("music", "no track file " + (root_ / "music" / (scene->music + ".ogg")).string());
+        // Parts (content/parts/<name>.json, {"objects": [...]}) put the same group of objects into many scenes.
+        for (const auto& part : s.list("include")) {
+            const std::string partName = r.string(part, "include");
+            const auto it = parts_.find(partName);
+            if (it == parts_.end()) r.fail("include", "unknown part \"" + partName + "\"");
+            for (const auto& entry : it->second) entries.push_back(entry);
         }
-        scene->objects.push_back(std::move(object));
-    }
+        for (const auto& entry : s.list("objects")) entries.push_back(entry);
+    });
+    for (const auto& entry : entries) scene->objects.push_back(sceneObject(entry, origin));
     scenes_.emplace(scene->name, std::move(scene));
 }
 
+SceneObjectDef Content::sceneObject(const json& entry, const std::string& origin) const {
+    SceneObjectDef object;
+    if (!entry.is_object() || !entry.contains("template")) {
+        object.def = parseObject(entry, origin);
+        return object;
+    }
+    const ContentReader r{origin, nameIn(entry)};
+    const std::string base = r.string(entry["template"], "template");
+    object.source = findTemplate(base);
+    if (!object.source) r.fail("template", "unknown template \"" + base + "\"");
+    object.def = parseObject(mergeOverrides(resolvedTemplates_.at(base), entry, r), origin);
+    return object;
+}
+
 ObjectDef Content::parseObject(const json& j, const std::string& origin) const {
-    Reader r{origin, j.is_object() ? j.value("name", "") : ""};
-    r.onlyKeys(j, "", {"name", "tag", "active", "position", "rotation", "sprite", "collider", "body", "animator",
-                       "text", "audio_source", "behaviours", "template"});
+    const ContentReader r{origin, nameIn(j)};
     ObjectDef def;
     def.origin = origin;
-    if (!j.contains("name")) r.fail("name", "every object needs a name");
-    def.name = r.string(j["name"], "name");
-    if (j.contains("tag")) def.tag = r.string(j["tag"], "tag");
-    if (j.contains("active")) def.active = r.boolean(j["active"], "active");
-    if (j.contains("position")) def.position = r.vec3(j["position"], "position");
-    if (j.contains("rotation")) def.rotation = r.number(j["rotation"], "rotation");
-    if (j.contains("audio_source")) def.audioSource = r.boolean(j["audio_source"], "audio_source");
-    if (j.contains("sprite")) {
-        const auto& s = j["sprite"];
-        r.onlyKeys(s, "sprite", {"name", "layer", "order", "flip_x", "visible", "alpha", "scale"});
-        SpriteDef sprite;
-        if (s.contains("name")) sprite.sprite = r.string(s["name"], "sprite.name");
-        if (s.contains("layer")) sprite.layer = r.integer(s["layer"], "sprite.layer");
-        if (s.contains("order")) sprite.order = r.integer(s["order"], "sprite.order");
-        if (s.contains("flip_x")) sprite.flipX = r.boolean(s["flip_x"], "sprite.flip_x");
-        if (s.contains("visible")) sprite.visible = r.boolean(s["visible"], "sprite.visible");
-        if (s.contains("alpha")) sprite.alpha = r.number(s["alpha"], "sprite.alpha");
-        if (s.contains("scale")) sprite.scale = r.number(s["scale"], "sprite.scale");
-        if (sprite.scale <= 0.0f) r.fail("sprite.scale", "must be above 0");
-        def.sprite = sprite;
-    }
-    if (j.contains("collider")) {
-        const auto& c = j["collider"];
-        r.onlyKeys(c, "collider", {"size", "offset", "trigger", "enabled", "ui"});
-        ColliderDef collider;
-        if (c.contains("size")) collider.size = r.vec2(c["size"], "collider.size");
-        if (c.contains("offset")) collider.offset = r.vec2(c["offset"], "collider.offset");
-        if (c.contains("trigger")) collider.trigger = r.boolean(c["trigger"], "collider.trigger");
-        if (c.contains("enabled")) collider.enabled = r.boolean(c["enabled"], "collider.enabled");
-        if (c.contains("ui")) collider.uiOnly = r.boolean(c["ui"], "collider.ui");
-        // Box2D aborts on degenerate polygons: refuse them here rather than during play.
-        if (collider.size.x < 0.01f || collider.size.y < 0.01f) r.fail("collider.size", "width and height must be at least 0.01");
-        def.collider = collider;
-    }
-    if (j.contains("body")) {
-        const auto& b = j["body"];
-        r.onlyKeys(b, "body", {"type", "gravity_scale", "density", "friction", "fixed_rotation", "bullet"});
-        BodyDef body;
-        if (b.contains("type")) {
-            const std::string type = r.string(b["type"], "body.type");
-            if (type == "static") body.type = BodyType::Static;
-            else if (type == "kinematic") body.type = BodyType::Kinematic;
-            else if (type == "dynamic") body.type = BodyType::Dynamic;
-            else r.fail("body.type", "expected \"static\", \"kinematic\" or \"dynamic\"");
-        }
-        if (b.contains("gravity_scale")) body.gravityScale = r.number(b["gravity_scale"], "body.gravity_scale");
-        if (b.contains("density")) body.density = r.number(b["density"], "body.density");
-        if (b.contains("friction")) body.friction = r.number(b["friction"], "body.friction");
-        if (b.contains("fixed_rotation")) body.fixedRotation = r.boolean(b["fixed_rotation"], "body.fixed_rotation");
-        if (b.contains("bullet")) body.bullet = r.boolean(b["bullet"], "body.bullet");
-        if (body.density <= 0.0f) r.fail("body.density", "must be above 0");
-        def.body = body;
-    }
-    if (j.contains("animator")) {
-        const auto& a = j["animator"];
-        r.onlyKeys(a, "animator", {"set", "parameters"});
-        AnimatorDef animator;
-        if (a.contains("set")) animator.set = r.string(a["set"], "animator.set");
-        const json parameters = a.value("parameters", json::object());
-        for (const auto& [name, value] : parameters.items())
-            animator.parameters.emplace_back(name, r.integer(value, "animator.parameters." + name));
-        def.animator = animator;
-    }
-    if (j.contains("text")) {
-        const auto& t = j["text"];
-        r.onlyKeys(t, "text", {"value", "size", "color", "layer", "order"});
-        TextDef text;
-        if (t.contains("value")) text.value = r.string(t["value"], "text.value");
-        if (t.contains("size")) text.size = r.number(t["size"], "text.size");
-        if (t.contains("color")) text.color = r.string(t["color"], "text.color");
-        if (t.contains("layer")) text.layer = r.integer(t["layer"], "text.layer");
-        if (t.contains("order")) text.order = r.integer(t["order"], "text.order");
-        def.text = text;
-    }
-    if (j.contains("behaviours")) {
-        if (!j["behaviours"].is_array()) r.fail("behaviours", "expected a list");
-        for (const auto& b : j["behaviours"]) {
-            r.onlyKeys(b, "behaviours", {"class", "fields"});
-            BehaviourDef behaviour;
-            behaviour.className = r.string(b.value("class", json()), "behaviours.class");
-            if (b.contains("fields")) {
-                if (!b["fields"].is_object()) r.fail(behaviour.className, "fields must be an object");
-                behaviour.fields = b["fields"];
-            }
-            def.behaviours.push_back(std::move(behaviour));
-        }
-    }
+    ContentSection::parse(j, r, "", [&](ContentSection& s) {
+        def.name = s.required("name");
+        s.read("tag", def.tag);
+        s.read("active", def.active);
+        s.read("position", def.position, kCoordinate);
+        s.read("rotation", def.rotation);
+        s.read("audio_source", def.audioSource);
+        s.section("sprite", [&](ContentSection& sprite) { def.sprite = parseSprite(sprite); });
+        s.section("collider", [&](ContentSection& collider) { def.collider = parseCollider(collider); });
+        s.section("body", [&](ContentSection& body) { def.body = parseBody(body); });
+        s.section("animator", [&](ContentSection& animator) { def.animator = parseAnimator(animator); });
+        s.section("text", [&](ContentSection& text) { def.text = parseText(text); });
+        for (const auto& b : s.list("behaviours"))
+            ContentSection::parse(b, r, "behaviours", [&](ContentSection& behaviour) {
+                def.behaviours.push_back(parseBehaviour(behaviour));
+            });
+    });
     return def;
 }
 
@@ -382,7 +369,7 @@ void Content::validate(const BehaviourRegistry& registry) const {
 }
 
 void Content::validateObject(const ObjectDef& def, const SceneDef* scene, const BehaviourRegistry& registry) const {
-    const Reader r{def.origin, scene ? scene->name + "/" + def.name : def.name};
+    const ContentReader r{def.origin, scene ? scene->name + "/" + def.name : def.name};
     if (def.sprite && !def.sprite->sprite.empty() && !hasSprite(def.sprite->sprite))
         r.fail("sprite.name", "unknown sprite \"" + def.sprite->sprite + "\"");
     if (def.animator && !def.animator->set.empty() && !findAnimation(def.animator->set))
@@ -438,11 +425,9 @@ void Content::validateObject(const ObjectDef& def, const SceneDef* scene, const 
 }
 
 void Content::addPart(const std::string& name, const json& document, const std::string& origin) {
-    Reader r{origin, ""};
-    r.onlyKeys(document, "", {"objects"});
-    if (!document.contains("objects") || !document["objects"].is_array()) r.fail("objects", "expected a list");
+    const ContentReader r{origin, ""};
     if (parts_.count(name)) r.fail("", "part \"" + name + "\" defined twice");
-    parts_.emplace(name, document["objects"]);
+    ContentSection::parse(document, r, "", [&](ContentSection& s) { parts_.emplace(name, s.list("objects")); });
 }
 
 const ObjectDef* Content::findTemplate(const std::string& name) const {

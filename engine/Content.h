@@ -14,13 +14,16 @@
 namespace engine {
 
 class BehaviourRegistry;
+class ContentSection;
 
 /// Every object template, scene, animation set, sprite and sound clip of the game, read at start-up.
 ///
 /// Layout under the content root: templates/*.json ({"templates": [...]}), parts/*.json ({"objects": [...]}),
 /// scenes/*.json (one scene each, or a family with "instances" {"from", "to"} where "{n}" stands for the
 /// number), animations/*.json ({"animations": [...]}), sprites/*.png, sounds/*.wav, music/*.ogg.
-/// Every loading function throws ContentError naming the file, the object and the field.
+/// Every loading function throws ContentError naming the file, the object and the field: each value is
+/// checked for its kind and range as it is read (finite numbers, sizes the physics accepts, integers
+/// within int, families of at most 1000 scenes), and keys that nothing reads are refused.
 class Content {
 public:
     /// Reads a whole content folder and validates it against the registry.
@@ -51,7 +54,9 @@ public:
 private:
     const nlohmann::json& resolvedTemplateJson(const std::string& name, const std::string& origin,
                                                std::set<std::string>& visiting);
+    void addAnimationSet(ContentSection& entry);
     ObjectDef parseObject(const nlohmann::json& json, const std::string& origin) const;
+    SceneObjectDef sceneObject(const nlohmann::json& entry, const std::string& origin) const;
     void addScene(const nlohmann::json& json, const std::string& origin);
     void validateObject(const ObjectDef& def, const SceneDef* scene, const BehaviourRegistry& registry) const;
 

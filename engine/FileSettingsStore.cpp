@@ -7,6 +7,7 @@
 #include <cassert>
 #include <cerrno>
 #include <charconv>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -14,6 +15,7 @@
 #include <fcntl.h>
 #include <optional>
 #include <string_view>
+#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 
@@ -44,16 +46,22 @@ std::string errnoText(int error) { return std::strerror(error); }
 
 fs::path folderOf(const fs::path& path) { return path.has_parent_path() ? path.parent_path() : fs::path("."); }
 
-enum class ReadOutcome { Missing, Read, Failed };
+enum class ReadOutcome { Missing, Read, NotRegular, Failed };
 
+// Opens without blocking (a FIFO would otherwise wait for a writer) and reads only regular files.
 ReadOutcome readWholeFile(const fs::path& path, std::string& text, std::string& error) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         if (errno == ENOENT || errno == ENOTDIR) {
             return ReadOutcome::Missing;
         }
         error = "cannot open: " + errnoText(errno);
         return ReadOutcome::Failed;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return ReadOutcome::NotRegular;
     }
     char buffer[4096];
     for (;;) {
@@ -72,6 +80,23 @@ ReadOutcome readWholeFile(const fs::path& path, std::string& text, std::string& 
     return ReadOutcome::Read;
 }
 
+// Follows symbolic links to the file they end at, which need not exist yet; nothing when they loop.
+std::optional<fs::path> followLinks(fs::path path) {
+    constexpr int kMaxLinks = 40;
+    for (int hop = 0; hop <= kMaxLinks; ++hop) {
+        std::error_code error;
+        if (!fs::is_symlink(path, error)) {
+            return path;
+        }
+        const fs::path target = fs::read_symlink(path, error);
+        if (error) {
+            return path;
+        }
+        path = target.is_absolute() ? target : folderOf(path) / target;
+    }
+    return std::nullopt;
+}
+
 std::string_view trimmed(std::string_view text) {
     constexpr std::string_view kSpace = " \t\r";
     const std::size_t first = text.find_first_not_of(kSpace);
@@ -81,14 +106,15 @@ std::string_view trimmed(std::string_view text) {
     return text.substr(first, text.find_last_not_of(kSpace) - first + 1);
 }
 
-// Returns the problem with the line, or nothing when it is a good `Key=integer` line.
+// Returns the problem with the line, or nothing when it is a good `Key=integer` line. Spaces around the
+// key and the value are allowed.
 std::optional<std::string> parseEntry(std::string_view line, std::string& key, int& value) {
     const std::size_t equals = line.find('=');
     if (equals == std::string_view::npos) {
         return "not Key=integer";
     }
-    const std::string_view keyText = line.substr(0, equals);
-    const std::string_view valueText = line.substr(equals + 1);
+    const std::string_view keyText = trimmed(line.substr(0, equals));
+    const std::string_view valueText = trimmed(line.substr(equals + 1));
     if (!isValidSettingsKey(keyText)) {
         return "the key must be letters, digits and '_'";
     }
@@ -103,27 +129,49 @@ std::optional<std::string> parseEntry(std::string_view line, std::string& key, i
     return std::nullopt;
 }
 
-// Fills `values` from the file's text; returns the first problem found, naming its line.
-std::optional<std::string> parseSettings(std::string_view text, Values& values) {
+// A warning names this many dropped lines at most, so a file of junk cannot flood the log.
+constexpr int kMaxNamedLines = 20;
+
+struct Dropped {
+    int count = 0;
+    std::string lines;  // "line 3 (not Key=integer), line 7 (...)"
+};
+
+// Fills `values` from the file's text, line by line, and returns the lines that could not be read.
+// A byte-order mark and CR or CRLF line ends are accepted; a key given twice keeps its last value.
+Dropped parseSettings(std::string_view text, Values& values) {
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (text.starts_with(kByteOrderMark)) {
+        text.remove_prefix(kByteOrderMark.size());
+    }
+    Dropped dropped;
     int lineNumber = 0;
     while (!text.empty()) {
         ++lineNumber;
-        const std::size_t newline = text.find('\n');
-        const std::string_view line = trimmed(text.substr(0, newline));
-        text = newline == std::string_view::npos ? std::string_view() : text.substr(newline + 1);
+        std::size_t end = text.find_first_of("\r\n");
+        const std::string_view line = trimmed(text.substr(0, end));
+        if (end != std::string_view::npos && text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n') {
+            ++end;
+        }
+        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
         if (line.empty() || line.front() == '#') {
             continue;
         }
         std::string key;
         int value = 0;
         if (auto problem = parseEntry(line, key, value)) {
-            return "line " + std::to_string(lineNumber) + ": " + *problem;
+            if (++dropped.count <= kMaxNamedLines) {
+                dropped.lines += (dropped.lines.empty() ? "line " : ", line ") + std::to_string(lineNumber) + " (" +
+                                 *problem + ")";
+            }
+            continue;
         }
-        if (!values.emplace(std::move(key), value).second) {
-            return "line " + std::to_string(lineNumber) + ": the key appears twice";
-        }
+        values[std::move(key)] = value;
     }
-    return std::nullopt;
+    if (dropped.count > kMaxNamedLines) {
+        dropped.lines += " and " + std::to_string(dropped.count - kMaxNamedLines) + " more";
+    }
+    return dropped;
 }
 
 std::string formatSettings(const Values& values) {
@@ -164,13 +212,15 @@ int renameWithoutReplacing(const fs::path& from, const fs::path& to) {
     return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
 }
 
-// Renames `path` to `<path>.corrupt-<stamp>`, adding "-2", "-3", ... when that name is taken.
-std::optional<fs::path> renameAside(const fs::path& path, std::string& error) {
+// Puts something at `<path>.corrupt-<stamp>`, or at that name with "-2", "-3", ... while `place` reports
+// the name taken (EEXIST); `place` returns 0 or an errno value. Returns the name used.
+template <typename Place>
+std::optional<fs::path> placeAside(const fs::path& path, std::string& error, Place place) {
     const std::string base = path.string() + ".corrupt-" + localTimeStamp();
     constexpr int kMaxAttempts = 1000;
     for (int attempt = 1; attempt <= kMaxAttempts; ++attempt) {
         const fs::path candidate = attempt == 1 ? base : base + "-" + std::to_string(attempt);
-        const int result = renameWithoutReplacing(path, candidate);
+        const int result = place(candidate);
         if (result == 0) {
             return candidate;
         }
@@ -181,6 +231,10 @@ std::optional<fs::path> renameAside(const fs::path& path, std::string& error) {
     }
     error = "too many kept-aside files";
     return std::nullopt;
+}
+
+std::optional<fs::path> renameAside(const fs::path& path, std::string& error) {
+    return placeAside(path, error, [&path](const fs::path& aside) { return renameWithoutReplacing(path, aside); });
 }
 
 bool isLeftoverTemporary(const std::string& name, const std::string& prefix) {
@@ -260,10 +314,43 @@ std::optional<std::string> replaceFileAtomically(const fs::path& path, const std
     return std::nullopt;
 }
 
+// Writes `content` durably to a new file `to`; returns 0 or the errno value (EEXIST when `to` exists).
+int writeNewFile(const fs::path& to, std::string_view content) {
+    const int fd = ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        return errno;
+    }
+    const bool written = !writeDurably(fd, content);
+    // EEXIST would send the caller on to the next name: any failure here is plain I/O trouble.
+    const int error = errno != 0 && errno != EEXIST ? errno : EIO;
+    if (::close(fd) != 0 || !written) {
+        ::unlink(to.c_str());
+        return written ? EIO : error;
+    }
+    syncFolder(folderOf(to));
+    return 0;
+}
+
+// Keeps a copy of the file's original bytes aside, leaving the file itself in place until it is replaced.
+std::optional<fs::path> copyAside(const fs::path& path, std::string_view original, std::string& error) {
+    return placeAside(path, error, [original](const fs::path& aside) { return writeNewFile(aside, original); });
+}
+
+// Past a file-size limit the kernel would kill the game on its next save: let the write fail instead, as
+// a full disk makes it, and keep playing. A handler someone else installed is left alone.
+void surviveFileSizeLimit() {
+#ifdef SIGXFSZ
+    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    if (previous != SIG_DFL && previous != SIG_ERR) {
+        std::signal(SIGXFSZ, previous);
+    }
+#endif
+}
+
 }  // namespace
 
-FileSettingsStore::FileSettingsStore(fs::path path) : path_(std::move(path)) {
-    removeLeftoverTemporaries(path_);
+FileSettingsStore::FileSettingsStore(fs::path path) : path_(std::move(path)), file_(path_) {
+    surviveFileSizeLimit();
     load();
 }
 
@@ -315,10 +402,20 @@ std::vector<std::pair<std::string, int>> FileSettingsStore::entries() const {
 }
 
 void FileSettingsStore::load() {
+    const auto target = followLinks(path_);
+    if (!target) {
+        refuse("its symbolic links go round in a loop");
+        return;
+    }
+    file_ = *target;
+    removeLeftoverTemporaries(file_);
     std::string text;
     std::string problem;
-    switch (readWholeFile(path_, text, problem)) {
+    switch (readWholeFile(file_, text, problem)) {
     case ReadOutcome::Missing:
+        return;
+    case ReadOutcome::NotRegular:
+        refuse("it is not a regular file");
         return;
     case ReadOutcome::Failed:
         keepCorruptFileAside(problem);
@@ -326,18 +423,22 @@ void FileSettingsStore::load() {
     case ReadOutcome::Read:
         break;
     }
-    Values values;
-    if (const auto parseProblem = parseSettings(text, values)) {
-        keepCorruptFileAside(*parseProblem);
-        return;
+    const Dropped dropped = parseSettings(text, values_);
+    if (dropped.count > 0) {
+        keepOriginalAside(text, dropped.lines);
     }
-    values_ = std::move(values);
+}
+
+void FileSettingsStore::refuse(const std::string& reason) {
+    saving_ = false;
+    logWarning("settings file " + path_.string() + " is not used (" + reason +
+               "); play goes on with settings kept in memory and nothing is saved");
 }
 
 void FileSettingsStore::keepCorruptFileAside(const std::string& problem) {
     const std::string start = "settings file " + path_.string() + " is unusable (" + problem + "); ";
     std::string renameProblem;
-    if (const auto aside = renameAside(path_, renameProblem)) {
+    if (const auto aside = renameAside(file_, renameProblem)) {
         logWarning(start + "kept it as " + aside->string() + " and started from empty settings");
         return;
     }
@@ -346,8 +447,24 @@ void FileSettingsStore::keepCorruptFileAside(const std::string& problem) {
                "), so it is left in place and nothing will be saved this run");
 }
 
+void FileSettingsStore::keepOriginalAside(const std::string& original, const std::string& droppedLines) {
+    const std::string start = "settings file " + path_.string() + ": dropped " + droppedLines + "; ";
+    std::string copyProblem;
+    const auto aside = copyAside(file_, original, copyProblem);
+    if (!aside) {
+        saving_ = false;
+        logWarning(start + "could not keep the original aside (" + copyProblem +
+                   "), so it is left in place and nothing will be saved this run");
+        return;
+    }
+    // The file now holds what was read, so the next start does not drop the same lines again.
+    const auto saveProblem = replaceFileAtomically(file_, formatSettings(values_));
+    logWarning(start + "kept the original as " + aside->string() +
+               (saveProblem ? " but could not rewrite the file (" + *saveProblem + ")" : ""));
+}
+
 void FileSettingsStore::save() {
-    const auto problem = replaceFileAtomically(path_, formatSettings(values_));
+    const auto problem = replaceFileAtomically(file_, formatSettings(values_));
     if (!problem) {
         tellPageStoreWritten();
         return;

@@ -15,13 +15,22 @@ namespace engine {
 /// Settings kept in a text file of `Key=integer` lines sorted by key; '#' comment lines and blank lines
 /// are ignored when read. Every change rewrites the whole file through a temporary file in the same
 /// folder, so a crash at any moment leaves either the old or the new file whole.
-/// Trouble never stops play: a corrupt file is renamed aside and play starts from an empty store; when
-/// the file cannot be written, the values stay in memory and the last good file is left as it was.
+/// Trouble never stops play and never loses what can be read: lines that cannot be read are dropped
+/// (the original is kept aside first), a path that is not a regular file is left alone and play goes on
+/// from memory, and when the file cannot be written the values stay in memory and the last good file is
+/// left as it was.
 class FileSettingsStore final : public SettingsStore {
 public:
-    /// Loads `path`; a missing file is an empty store. Removes temporary files that an interrupted save
-    /// left next to it. A corrupt or unreadable file is renamed to `<name>.corrupt-<YYYYmmdd-HHMMSS>`
-    /// (never overwriting an earlier one) and one warning naming it is logged.
+    /// Loads `path`; a missing file is an empty store. A symbolic link is followed, and its target is
+    /// read and rewritten in its own folder (the link stays). Removes temporary files that an interrupted
+    /// save left next to the file. Reading accepts a UTF-8 byte-order mark, CR or CRLF line ends and
+    /// spaces around the key and the value; a key given twice keeps its last value. Lines that still
+    /// cannot be read are dropped: the original file is first copied to
+    /// `<name>.corrupt-<YYYYmmdd-HHMMSS>` (never overwriting an earlier one), then rewritten with what
+    /// was read, and one warning names each dropped line (the first 20). A FIFO, device, folder or
+    /// looping link is refused with one warning; then nothing is saved this run. An unreadable file is
+    /// renamed aside as above. Also makes a file-size limit fail the save instead of killing the
+    /// process (SIGXFSZ is ignored unless the program handles it).
     explicit FileSettingsStore(std::filesystem::path path);
 
     /// On Linux `$XDG_DATA_HOME/hopshot/settings.txt` when that variable holds an absolute path, else
@@ -41,12 +50,15 @@ public:
 
 private:
     void load();
+    void refuse(const std::string& reason);
     void keepCorruptFileAside(const std::string& problem);
+    void keepOriginalAside(const std::string& original, const std::string& droppedLines);
     void save();
 
     std::filesystem::path path_;
+    std::filesystem::path file_;  // path_ with its symbolic links followed: the file read and replaced
     std::map<std::string, int, std::less<>> values_;
-    // False once a corrupt file could not be moved aside: saving would overwrite the player's only copy.
+    // False once a file could not be kept aside or is not ours to replace: saving would overwrite it.
     bool saving_ = true;
     bool warnedSaveFailure_ = false;
 };

@@ -4,8 +4,24 @@
 
 namespace engine {
 
-void logWarning(const std::string& message) { std::fprintf(stderr, "hopshot: warning: %s\n", message.c_str()); }
+namespace {
 
-void logInfo(const std::string& message) { std::fprintf(stderr, "hopshot: %s\n", message.c_str()); }
+LogSink sink = nullptr;
+
+void emit(const std::string& line) {
+    if (sink) {
+        sink(line);
+    } else {
+        std::fprintf(stderr, "%s\n", line.c_str());
+    }
+}
+
+}  // namespace
+
+void logWarning(const std::string& message) { emit("hopshot: warning: " + message); }
+
+void logInfo(const std::string& message) { emit("hopshot: " + message); }
+
+void setLogSink(LogSink newSink) { sink = newSink; }
 
 }  // namespace engine

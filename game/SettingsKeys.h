@@ -19,6 +19,9 @@ inline constexpr char kSmertiSchet[] = "Smerti_schet";
 /// Entries into the main menu since the last gift.
 inline constexpr char kZahod[] = "Zahod";
 
+/// Every key the game reads or writes; nothing else belongs in the store.
+inline constexpr const char* kAllKeys[] = {kMaxLevel, kSchet, kSchetLive, kSong, kVibro, kSmertiSchet, kZahod};
+
 // Values written on first use, when a key is read with a default and is still missing.
 
 /// First level open on a first run.

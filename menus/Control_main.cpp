@@ -10,6 +10,7 @@
 #include "game/SetShown.h"
 #include "game/SettingsKeys.h"
 #include "game/TouchTest.h"
+#include "menus/AddSaturating.h"
 
 namespace menus {
 
@@ -50,7 +51,7 @@ void Control_main::start() {
     if (!store.has(game::kSmertiSchet)) store.set(game::kSmertiSchet, game::kSmertiSchetDefault);
 
     if (store.has(game::kZahod)) {
-        Zahod = store.get(game::kZahod) + 1;
+        Zahod = addSaturating(store.get(game::kZahod), 1);
         store.set(game::kZahod, Zahod);
     } else {
         store.set(game::kZahod, game::kZahodDefault);
@@ -128,9 +129,9 @@ void Control_main::press(const std::string& name) {
         feedback();
         store.set(game::kZahod, 0);
         Zahod = 0;
-        Schet_Live += kGiftLives;
+        Schet_Live = addSaturating(Schet_Live, kGiftLives);
         store.set(game::kSchetLive, Schet_Live);
-        store.set(game::kSchet, store.get(game::kSchet) + kGiftCoins);
+        store.set(game::kSchet, addSaturating(store.get(game::kSchet), kGiftCoins));
     }
 }
 

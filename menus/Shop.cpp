@@ -9,6 +9,7 @@
 #include "game/SetShown.h"
 #include "game/SettingsKeys.h"
 #include "game/TouchTest.h"
+#include "menus/AddSaturating.h"
 
 namespace menus {
 
@@ -95,8 +96,8 @@ void Shop::press(const std::string& name) {
 
 void Shop::buy(int price, int lives) {
     feedback();
-    Schet -= price;
-    Schet_Live += lives;
+    Schet = addSaturating(Schet, -price);
+    Schet_Live = addSaturating(Schet_Live, lives);
     engine().store().set(game::kSchetLive, Schet_Live);
     engine().store().set(game::kSchet, Schet);
 }
@@ -121,7 +122,7 @@ void Shop::HandleShowResult(engine::ShowResult result) {
 }
 
 void Shop::pay(int coins) {
-    Schet += coins;
+    Schet = addSaturating(Schet, coins);
     engine().store().set(game::kSchet, Schet);
 }
 

@@ -5,6 +5,7 @@
 #include "engine/Scene.h"
 #include "game/ReadOrInit.h"
 #include "game/SettingsKeys.h"
+#include "menus/AddSaturating.h"
 
 namespace player {
 
@@ -97,7 +98,7 @@ void Character::dyingStep() {
     Death_timer -= kDeathStep;
     if (Death_timer > kDeathStep) return;
     engine::SettingsStore& store = engine().store();
-    store.set(game::kSchetLive, store.get(game::kSchetLive) - 1);
+    store.set(game::kSchetLive, menus::addSaturating(store.get(game::kSchetLive), -1));
     scene().destroy(gameObject());
 }
 

@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "game/SettingsKeys.h"
+#include "menus/AddSaturating.h"
 #include "player/Character.h"
 
 namespace player {
@@ -40,8 +41,10 @@ void Monetka::onTriggerEnter(engine::Collider& other) {
     if (!unit || !dynamic_cast<Character*>(unit)) return;
     engine::SettingsStore& store = engine().store();
     const int coins = store.get(game::kSchet);
-    if (Character* character = Character::in(scene())) character->Moneta_Coin();
-    store.set(game::kSchet, coins + 1);
+    if (engine::GameObject* player = scene().find("Character")) {
+        if (Character* character = player->behaviour<Character>()) character->Moneta_Coin();
+    }
+    store.set(game::kSchet, menus::addSaturating(coins, 1));
     scene().destroy(gameObject());
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 
 #include "PlayerWorld.h"
 #include "engine/Collider.h"
@@ -176,7 +177,7 @@ TEST(CharacterDeath, ShowsDeathForNineteenFrameStepsAndTakesOneLife) {
         int lives;
         int after;
     };
-    for (const Case c : {Case{true, 0, -1}, Case{true, 3, 2}, Case{false, 0, -1}}) {
+    for (const Case c : {Case{true, 0, -1}, Case{true, 3, 2}, Case{false, 0, -1}, Case{true, INT_MIN, INT_MIN}}) {
         PlayerWorld w;
         if (c.stored) w.fx.store.set("Schet_Live", c.lives);
         w.open(kGround + ", " + character(0, -0.6f, 1));

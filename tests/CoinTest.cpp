@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include <cmath>
 
 #include "Fixture.h"
@@ -70,6 +72,17 @@ TEST(Coin, TheCharacterCollectsItAndTheCountersShowTenAfterNine) {
         fx.run(60);  // the character runs on; the count does not rise again
         EXPECT_EQ(fx.store.get("Schet"), 10);
     }
+}
+
+TEST(Coin, CollectingOneMoreThanTheIntLimitKeepsTheLimit) {
+    Fixture fx;
+    fx.store.set("Schet", INT_MAX);
+    fx.templates(kTemplates);
+    fx.scene(level(kCharacter));
+    fx.start("Level");
+    for (int frame = 1; frame <= 60 && fx.find("Coin"); ++frame) fx.run(1);
+    ASSERT_EQ(fx.find("Coin"), nullptr) << "the runner never reached the coin";
+    EXPECT_EQ(fx.store.get("Schet"), INT_MAX);
 }
 
 TEST(Coin, ABodyWithoutTheCharactersUnitPassesThroughAndTheCoinStays) {

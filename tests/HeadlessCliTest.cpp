@@ -22,9 +22,11 @@ std::filesystem::path scratch(const std::string& name) {
     return std::filesystem::temp_directory_path() / ("hopshot-cli-" + std::to_string(::getpid()) + "-" + name);
 }
 
-CliRun hopshot(const std::string& args) {
+/// Runs the game with `args`; `feed` is a shell pipeline whose output becomes its standard input.
+CliRun hopshot(const std::string& args, const std::string& feed = "") {
     const auto errFile = scratch("stderr.txt");
-    const std::string command = std::string(HOPSHOT_BINARY) + " " + args + " 2>" + errFile.string();
+    const std::string command =
+        (feed.empty() ? "" : feed + " | ") + std::string(HOPSHOT_BINARY) + " " + args + " 2>" + errFile.string();
     CliRun run;
     FILE* pipe = ::popen(command.c_str(), "r");
     std::array<char, 4096> buffer{};
@@ -56,7 +58,7 @@ TEST(HeadlessCli, MistakesGetAClearMessageAndExitCode2) {
     };
     const auto input = scratch("bad-input.txt");
     std::ofstream(input) << "1 tap But_Play\n2 wiggle\n";
-    const std::vector<Case> cases = {
+    std::vector<Case> cases = {
         {"--headless --frames 1 --bogus", "unknown option \"--bogus\""},
         {"--headless --frames ten", "--frames: not a number"},
         {"--headless --frames 3 --network maybe", "--network expects on or off"},
@@ -76,12 +78,35 @@ TEST(HeadlessCli, MistakesGetAClearMessageAndExitCode2) {
         {std::string("--content ") + HOPSHOT_TEST_DIR + "/fixtures/missing_music --headless --fresh-store --frames 1",
          "field \"music\": no track file " + std::string(HOPSHOT_TEST_DIR) + "/fixtures/missing_music/music/Theme.ogg"},
     };
+    const auto folder = scratch("input-folder");
+    std::filesystem::create_directory(folder);
+    const std::vector<Case> more = {
+        {"--headless --frames 1 --set bad-key=1", "--set: unknown store key \"bad-key\""},
+        {"--headless --frames 1 --set Schet_live=1", "unknown store key \"Schet_live\""},
+        {"--headless --frames 1 --set Schet=4000000000", "--set Schet: not a number"},
+        {"--headless --frames 1 --clock-ms 9223372036854775807", "--clock-ms: expected milliseconds from 0 to"},
+        {"--headless --frames 1 --clock-ms -5", "--clock-ms: expected milliseconds from 0 to"},
+        {"--headless --frames 1 --dt nan", "--dt: expected seconds above 0"},
+        {"--headless --frames 1 --store ''", "--store needs a path"},
+        {kContent + "--headless --fresh-store --frames 3 --input " + folder.string(), folder.string() + ": is a folder"},
+        {kContent + "--headless --fresh-store --frames 3 --input /nowhere/moves.txt", "/nowhere/moves.txt: does not exist"},
+        {kContent + "--headless --fresh-store --frames 3 --input /dev/zero", "/dev/zero:1: longer than 4096 bytes"},
+    };
+    cases.insert(cases.end(), more.begin(), more.end());
     for (const Case& c : cases) {
         const CliRun run = hopshot(c.args);
         EXPECT_EQ(run.exitCode, 2) << c.args;
         EXPECT_NE(run.err.find(c.message), std::string::npos) << c.args << "\n" << run.err;
     }
     std::filesystem::remove(input);
+    std::filesystem::remove(folder);
+}
+
+TEST(HeadlessCli, AnEndlessPipeOfInputIsReadOnlyAsFarAsTheRunGoes) {
+    const CliRun run = hopshot(kContent + "--headless --fresh-store --frames 120 --input /dev/stdin --dump -",
+                               "awk 'BEGIN { for (n = 1; ; n++) print n \" touch 0 0\" }'");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(nlohmann::json::parse(run.out)["frames"], 120);
 }
 
 TEST(HeadlessCli, DumpShowsTheRunTheStoreAndEveryObject) {

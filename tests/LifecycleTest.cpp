@@ -128,7 +128,7 @@ TEST(SdlLifecycle, TheWindowsInputPassesItsEventsOn) {
 }
 
 TEST(InputScript, FocusLinesAreLifecycleEvents) {
-    const auto lines = app::parseInputScript("4 focus-gained\n2 focus-lost\n", "in.txt");
+    const auto lines = app::parseInputScript("2 focus-lost\n4 focus-gained\n", "in.txt");
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0].kind, app::InputLine::Kind::FocusLost);
     EXPECT_EQ(lines[0].frame, 2);

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include <set>
 
 #include "Fixture.h"
@@ -57,6 +59,21 @@ TEST(MainMenu, KeepsAStoredDeathCountAndCountsEveryEntry) {
     EXPECT_EQ(store.get("Smerti_schet"), 4);
     EXPECT_EQ(store.get("Zahod"), 4);
     EXPECT_EQ(store.writes.front(), "Zahod=4");
+}
+
+TEST(MainMenu, CountsAndTheGiftHoldAtTheIntLimits) {
+    RecordingStore store;
+    store.set("Zahod", INT_MAX);
+    store.set("Schet", INT_MAX - 3);
+    store.set("Schet_Live", INT_MAX);
+    MenuWorld world(store);
+    world.start("Main");
+    world.run(1);
+    EXPECT_EQ(store.get("Zahod"), INT_MAX);
+    ASSERT_TRUE(world.shown("But_OK"));
+    world.tapAndRun("But_OK");
+    EXPECT_EQ(store.get("Schet"), INT_MAX);
+    EXPECT_EQ(store.get("Schet_Live"), INT_MAX);
 }
 
 TEST(MainMenu, GiftPanelAppearsOnTheNinthEntryAndButOkPaysOneLifeAnd15Coins) {

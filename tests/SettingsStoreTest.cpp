@@ -8,6 +8,7 @@
 #include <chrono>
 #include <climits>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
@@ -35,11 +36,11 @@ using Entries = std::vector<std::pair<std::string, int>>;
 // A fresh folder per test, removed afterwards even when a test made it read-only.
 class TempDir {
 public:
-    TempDir() {
+    explicit TempDir(const fs::path& parent = fs::temp_directory_path()) {
         static std::atomic<int> counter{0};
         std::random_device random;
         for (;;) {
-            path_ = fs::temp_directory_path() / ("hopshot-store-" + std::to_string(::getpid()) + "-" +
+            path_ = parent / ("hopshot-store-" + std::to_string(::getpid()) + "-" +
                                                  std::to_string(counter++) + "-" + std::to_string(random()));
             if (fs::create_directory(path_)) {
                 return;
@@ -228,9 +229,43 @@ TEST_F(SettingsStoreFile, TemporariesLeftByAnInterruptedSaveAreRemovedOnOpen) {
               (std::vector<std::string>{"other.txt.tmp-a1B2c3", "settings.txt", "settings.txt.tmp-notmine"}));
 }
 
+struct ChildResult {
+    int exitCode = -1;
+    std::string log;
+};
+
+// Runs `body` in a child process whose standard error is collected; its return value is the exit code.
+template <typename Body>
+ChildResult runInChild(Body body) {
+    int pipeEnds[2];
+    if (::pipe(pipeEnds) != 0) {
+        return {};
+    }
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::dup2(pipeEnds[1], STDERR_FILENO);
+        ::close(pipeEnds[0]);
+        ::close(pipeEnds[1]);
+        ::_exit(body());
+    }
+    ::close(pipeEnds[1]);
+    ChildResult result;
+    char buffer[1024];
+    for (ssize_t count; (count = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0;) {
+        result.log.append(buffer, static_cast<std::size_t>(count));
+    }
+    ::close(pipeEnds[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return result;
+}
+
 struct CorruptCase {
     const char* name;
     std::string content;
+    Entries salvaged;              // what the store holds after reading
+    std::vector<int> droppedLines;
 };
 
 void PrintTo(const CorruptCase& corrupt, std::ostream* out) { *out << corrupt.name; }
@@ -251,53 +286,112 @@ bool isAsideName(std::string_view name) {
     return stamp.size() == 15 && allDigits(stamp.substr(0, 8)) && stamp[8] == '-' && allDigits(stamp.substr(9));
 }
 
-TEST_P(SettingsStoreCorruptFile, IsKeptAsideWithOneWarningAndPlayStartsEmpty) {
-    const std::string content = GetParam().content;
-    writeText(file, content);
+std::string formatted(const Entries& entries) {
+    std::string text;
+    for (const auto& [key, value] : entries) {
+        text += key + "=" + std::to_string(value) + "\n";
+    }
+    return text;
+}
+
+int occurrences(const std::string& text, const std::string& piece) {
+    int count = 0;
+    for (std::size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + 1)) {
+        ++count;
+    }
+    return count;
+}
+
+TEST_P(SettingsStoreCorruptFile, BadLinesAreDroppedEachNamedOnceAndTheOriginalIsKeptAside) {
+    const CorruptCase& c = GetParam();
+    writeText(file, c.content);
 
     auto [store, log] = openLogged(file);
     EXPECT_EQ(countWarnings(log), 1) << log;
     EXPECT_NE(log.find(file.string()), std::string::npos) << log;
-    EXPECT_TRUE(store->entries().empty());
-    EXPECT_FALSE(fs::exists(file));
+    for (const int line : c.droppedLines) {
+        EXPECT_EQ(occurrences(log, "line " + std::to_string(line) + " ("), 1) << log;
+    }
+    EXPECT_EQ(occurrences(log, "line "), static_cast<int>(c.droppedLines.size())) << log;
+    EXPECT_EQ(store->entries(), c.salvaged);
+    EXPECT_EQ(readText(file), formatted(c.salvaged)) << "the file holds what was read";
     const std::vector<std::string> names = fileNamesIn(dir.path());
-    ASSERT_EQ(names.size(), 1u);
-    EXPECT_TRUE(isAsideName(names[0])) << names[0];
-    const fs::path aside = dir.path() / names[0];
-    EXPECT_EQ(readText(aside), content);
+    ASSERT_EQ(names.size(), 2u);
+    EXPECT_EQ(names[0], "settings.txt");
+    EXPECT_TRUE(isAsideName(names[1])) << names[1];
+    const fs::path aside = dir.path() / names[1];
+    EXPECT_EQ(readText(aside), c.content);
 
-    store->set("Schet", 9);
-    EXPECT_EQ(readText(file), "Schet=9\n");
-    EXPECT_EQ(readText(aside), content);
+    store->set("Vibro", 0);
+    EXPECT_EQ(readText(aside), c.content);
     auto [reopened, reopenLog] = openLogged(file);
     EXPECT_EQ(reopenLog, "");
-    EXPECT_EQ(reopened->entries(), (Entries{{"Schet", 9}}));
+    EXPECT_EQ(reopened->get("Vibro"), 0);
+    EXPECT_EQ(reopened->entries().size(), c.salvaged.size() + 1);
 }
 
 // No prefix, so that every case is named after the suite.
 INSTANTIATE_TEST_SUITE_P(
     , SettingsStoreCorruptFile,
-    testing::Values(CorruptCase{"NoEquals", "Schet\n"},
-                    CorruptCase{"Prose", "hello world\n"},
-                    CorruptCase{"EmptyValue", "Schet=\n"},
-                    CorruptCase{"WordValue", "Schet=abc\n"},
-                    CorruptCase{"TrailingJunk", "Schet=5x\n"},
-                    CorruptCase{"Fraction", "Schet=1.5\n"},
-                    CorruptCase{"PlusSign", "Schet=+5\n"},
-                    CorruptCase{"SpaceAroundEquals", "Schet = 5\n"},
-                    CorruptCase{"TwoEquals", "Schet=1=2\n"},
-                    CorruptCase{"AboveIntRange", "Schet=2147483648\n"},
-                    CorruptCase{"BelowIntRange", "Schet=-2147483649\n"},
-                    CorruptCase{"HugeValue", "Schet=99999999999999999999\n"},
-                    CorruptCase{"EmptyKey", "=5\n"},
-                    CorruptCase{"SpaceInKey", "Sch et=5\n"},
-                    CorruptCase{"DashInKey", "Schet-Live=5\n"},
-                    CorruptCase{"NonAsciiKey", "Sch\xc3\xa9t=1\n"},
-                    CorruptCase{"DuplicateKey", "Schet=1\nSchet=2\n"},
-                    CorruptCase{"BadLineAfterGoodOnes", "MaxLevel=3\nSchet=7\n???\n"},
-                    CorruptCase{"CutAfterEquals", "MaxLevel=3\nSchet="},
-                    CorruptCase{"Binary", std::string("Sc\0het=\x01\xff\n", 10)}),
+    testing::Values(CorruptCase{"NoEquals", "Schet\n", {}, {1}},
+                    CorruptCase{"Prose", "hello world\n", {}, {1}},
+                    CorruptCase{"EmptyValue", "Schet=\n", {}, {1}},
+                    CorruptCase{"WordValue", "Schet=abc\n", {}, {1}},
+                    CorruptCase{"TrailingJunk", "Schet=5x\n", {}, {1}},
+                    CorruptCase{"Fraction", "Schet=1.5\n", {}, {1}},
+                    CorruptCase{"PlusSign", "Schet=+5\n", {}, {1}},
+                    CorruptCase{"TwoEquals", "Schet=1=2\n", {}, {1}},
+                    CorruptCase{"AboveIntRange", "Schet=2147483648\n", {}, {1}},
+                    CorruptCase{"BelowIntRange", "Schet=-2147483649\n", {}, {1}},
+                    CorruptCase{"HugeValue", "Schet=99999999999999999999\n", {}, {1}},
+                    CorruptCase{"EmptyKey", "=5\n", {}, {1}},
+                    CorruptCase{"SpaceInKey", "Sch et=5\n", {}, {1}},
+                    CorruptCase{"DashInKey", "Schet-Live=5\n", {}, {1}},
+                    CorruptCase{"NonAsciiKey", "Sch\xc3\xa9t=1\n", {}, {1}},
+                    CorruptCase{"BadLineAfterGoodOnes", "MaxLevel=3\nSchet=7\n???\n", {{"MaxLevel", 3}, {"Schet", 7}}, {3}},
+                    CorruptCase{"CutAfterEquals", "MaxLevel=3\nSchet=", {{"MaxLevel", 3}}, {2}},
+                    CorruptCase{"BadLinesAmongGoodOnes", "Song=1\nx\n\nZahod=2\ny=\n", {{"Song", 1}, {"Zahod", 2}}, {2, 5}},
+                    CorruptCase{"BomInTheMiddle", "MaxLevel=3\n\xEF\xBB\xBFSchet=7\n", {{"MaxLevel", 3}}, {2}},
+                    CorruptCase{"Binary", std::string("Sc\0het=\x01\xff\nSchet_Live=4\n", 23), {{"Schet_Live", 4}}, {1}}),
     [](const testing::TestParamInfo<CorruptCase>& info) { return std::string(info.param.name); });
+
+TEST_F(SettingsStoreFile, WhatTextEditorsDoToTheFileIsReadWithoutAWord) {
+    struct Case {
+        const char* what;
+        std::string content;
+        Entries expected;
+    };
+    const std::vector<Case> cases = {
+        {"byte-order mark", "\xEF\xBB\xBFMaxLevel=12\nSchet=3\n", {{"MaxLevel", 12}, {"Schet", 3}}},
+        {"CRLF line ends", "MaxLevel=12\r\nSchet=3\r\n", {{"MaxLevel", 12}, {"Schet", 3}}},
+        {"CR line ends", "MaxLevel=12\rSchet=3\r", {{"MaxLevel", 12}, {"Schet", 3}}},
+        {"spaces around the key and the value", " MaxLevel = 12\nSchet\t=\t3 \n", {{"MaxLevel", 12}, {"Schet", 3}}},
+        {"a key given twice keeps its last value", "Schet=1\nMaxLevel=12\nSchet=3\n", {{"MaxLevel", 12}, {"Schet", 3}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeText(file, c.content);
+        auto [store, log] = openLogged(file);
+        EXPECT_EQ(log, "");
+        EXPECT_EQ(store->entries(), c.expected);
+        EXPECT_EQ(readText(file), c.content) << "nothing is rewritten until a value changes";
+        EXPECT_EQ(fileNamesIn(dir.path()), std::vector<std::string>{"settings.txt"});
+    }
+}
+
+TEST_F(SettingsStoreFile, AFileOfJunkNamesItsFirstTwentyBadLinesAndCountsTheRest) {
+    std::string junk = "MaxLevel=5\n";
+    for (int i = 0; i < 25; ++i) {
+        junk += "junk\n";
+    }
+    writeText(file, junk);
+    auto [store, log] = openLogged(file);
+    EXPECT_EQ(countWarnings(log), 1) << log;
+    EXPECT_EQ(occurrences(log, "line 21 ("), 1) << log;  // the 20th bad line
+    EXPECT_EQ(occurrences(log, "line 22 ("), 0) << log;
+    EXPECT_NE(log.find("and 5 more"), std::string::npos) << log;
+    EXPECT_EQ(store->entries(), (Entries{{"MaxLevel", 5}}));
+}
 
 TEST_F(SettingsStoreFile, ASecondCorruptFileDoesNotReplaceTheFirstKeptAside) {
     writeText(file, "first=bad=\n");
@@ -307,6 +401,9 @@ TEST_F(SettingsStoreFile, ASecondCorruptFileDoesNotReplaceTheFirstKeptAside) {
 
     std::vector<std::string> contents;
     for (const std::string& name : fileNamesIn(dir.path())) {
+        if (name == "settings.txt") {
+            continue;
+        }
         EXPECT_TRUE(name.starts_with("settings.txt.corrupt-")) << name;
         contents.push_back(readText(dir.path() / name));
     }
@@ -314,20 +411,58 @@ TEST_F(SettingsStoreFile, ASecondCorruptFileDoesNotReplaceTheFirstKeptAside) {
     EXPECT_EQ(contents, (std::vector<std::string>{"first=bad=\n", "second bad\n"}));
 }
 
-TEST_F(SettingsStoreFile, AnUnreadablePathIsKeptAsideToo) {
-    fs::create_directory(file);
-    writeText(file / "inside", "player data");
+// Opening must not block on a FIFO: a child that hangs is stopped by the alarm and fails the test.
+TEST_F(SettingsStoreFile, PathsThatAreNotRegularFilesAreRefusedWithOneWarningAndPlayGoesOnFromMemory) {
+    const fs::path folder = dir.path() / "folder";
+    fs::create_directory(folder);
+    writeText(folder / "inside", "player data");
+    const fs::path fifo = dir.path() / "fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const fs::path loop = dir.path() / "loop";
+    fs::create_symlink("loop", loop);
 
-    auto [store, log] = openLogged(file);
-    EXPECT_EQ(countWarnings(log), 1) << log;
-    EXPECT_TRUE(store->entries().empty());
-    const std::vector<std::string> names = fileNamesIn(dir.path());
-    ASSERT_EQ(names.size(), 1u);
-    EXPECT_TRUE(isAsideName(names[0])) << names[0];
-    EXPECT_EQ(readText(dir.path() / names[0] / "inside"), "player data");
+    for (const fs::path& path : {folder, fifo, loop}) {
+        SCOPED_TRACE(path.string());
+        const ChildResult result = runInChild([&path] {
+            ::alarm(5);
+            engine::FileSettingsStore store(path);
+            store.set("Schet", 4);
+            store.set("MaxLevel", 2);
+            return store.entries() == Entries{{"MaxLevel", 2}, {"Schet", 4}} ? 0 : 1;
+        });
+        EXPECT_EQ(result.exitCode, 0) << result.log;
+        EXPECT_EQ(countWarnings(result.log), 1) << result.log;
+        EXPECT_NE(result.log.find(path.string()), std::string::npos) << result.log;
+    }
+    EXPECT_EQ(readText(folder / "inside"), "player data");
+    EXPECT_EQ(fs::status(fifo).type(), fs::file_type::fifo);
+    EXPECT_TRUE(fs::is_symlink(loop));
+    EXPECT_EQ(fileNamesIn(dir.path()), (std::vector<std::string>{"fifo", "folder", "loop"}));
+}
 
-    store->set("Song", 0);
-    EXPECT_EQ(readText(file), "Song=0\n");
+TEST_F(SettingsStoreFile, ASymbolicLinkIsFollowedAndItsTargetRewrittenWhereItIs) {
+    const fs::path synced = dir.path() / "synced";
+    fs::create_directory(synced);
+    writeText(synced / "progress.txt", "MaxLevel=3\n");
+    fs::create_symlink("synced/progress.txt", file);  // relative to the link's folder
+    const fs::path dangling = dir.path() / "dangling.txt";
+    fs::create_symlink(synced / "new.txt", dangling);
+
+    {
+        auto [store, log] = openLogged(file);
+        EXPECT_EQ(log, "");
+        EXPECT_EQ(store->get("MaxLevel"), 3);
+        store->set("Schet", 5);
+        auto [fresh, freshLog] = openLogged(dangling);
+        EXPECT_EQ(freshLog, "");
+        fresh->set("Song", 0);
+    }
+    EXPECT_TRUE(fs::is_symlink(file));
+    EXPECT_TRUE(fs::is_symlink(dangling));
+    EXPECT_EQ(readText(synced / "progress.txt"), "MaxLevel=3\nSchet=5\n");
+    EXPECT_EQ(readText(synced / "new.txt"), "Song=0\n");
+    EXPECT_EQ(fileNamesIn(synced), (std::vector<std::string>{"new.txt", "progress.txt"}));
+    EXPECT_EQ(fileNamesIn(dir.path()), (std::vector<std::string>{"dangling.txt", "settings.txt", "synced"}));
 }
 
 // Root ignores directory permissions; then a folder that cannot exist (its parent is a regular
@@ -376,38 +511,6 @@ TEST_F(SettingsStoreFile, UnwritableFolderKeepsPlayInMemoryWithOneWarningAndLeav
     EXPECT_EQ(fileNamesIn(dir.path()), expectedNames);
 }
 
-struct ChildResult {
-    int exitCode = -1;
-    std::string log;
-};
-
-// Runs `body` in a child process whose standard error is collected; its return value is the exit code.
-template <typename Body>
-ChildResult runInChild(Body body) {
-    int pipeEnds[2];
-    if (::pipe(pipeEnds) != 0) {
-        return {};
-    }
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::dup2(pipeEnds[1], STDERR_FILENO);
-        ::close(pipeEnds[0]);
-        ::close(pipeEnds[1]);
-        ::_exit(body());
-    }
-    ::close(pipeEnds[1]);
-    ChildResult result;
-    char buffer[1024];
-    for (ssize_t count; (count = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0;) {
-        result.log.append(buffer, static_cast<std::size_t>(count));
-    }
-    ::close(pipeEnds[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return result;
-}
-
 TEST_F(SettingsStoreFile, AFailedWriteLeavesTheLastGoodFileWhole) {
     const std::string oldContent = "MaxLevel=3\nSchet=7\n";
     writeText(file, oldContent);
@@ -431,6 +534,21 @@ TEST_F(SettingsStoreFile, AFailedWriteLeavesTheLastGoodFileWhole) {
     EXPECT_NE(result.log.find("cannot write"), std::string::npos) << result.log;
     EXPECT_EQ(readText(file), oldContent);
     EXPECT_EQ(fileNamesIn(dir.path()), std::vector<std::string>{"settings.txt"}) << "no temporary left behind";
+}
+
+TEST_F(SettingsStoreFile, AFileSizeLimitFailsTheSaveInsteadOfKillingTheGame) {
+    writeText(file, "MaxLevel=3\n");
+    const ChildResult result = runInChild([this] {
+        const rlimit limit{0, 0};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        engine::FileSettingsStore store(file);
+        store.set("Schet", 7);
+        return store.get("Schet") == 7 && store.get("MaxLevel") == 3 ? 0 : 1;
+    });
+    EXPECT_EQ(result.exitCode, 0) << "killed by the limit? " << result.log;
+    EXPECT_EQ(countWarnings(result.log), 1) << result.log;
+    EXPECT_NE(result.log.find("cannot write"), std::string::npos) << result.log;
+    EXPECT_EQ(readText(file), "MaxLevel=3\n");
 }
 
 bool isKeyCharacter(char c) {
@@ -528,6 +646,133 @@ TEST_F(SettingsStoreFile, AWriterKilledAtAnyMomentLeavesTheOldOrTheNewFile) {
     EXPECT_EQ(log, "");
     EXPECT_EQ(store->get("A"), lastA);
     EXPECT_EQ(fileNamesIn(dir.path()), std::vector<std::string>{"settings.txt"});
+}
+
+// --- The whole game, killed while it saves --------------------------------------------------------
+
+// Starts the game with `args` (output discarded) and kills it after `killAfter` unless it ended first.
+// Returns true when it was killed.
+bool runGameKilledAfter(const std::vector<std::string>& args, std::chrono::microseconds killAfter) {
+    std::vector<std::string> all{HOPSHOT_BINARY};
+    all.insert(all.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& arg : all) {
+        argv.push_back(arg.data());
+    }
+    argv.push_back(nullptr);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const int null = ::open("/dev/null", O_WRONLY);
+        ::dup2(null, STDOUT_FILENO);
+        ::dup2(null, STDERR_FILENO);
+        ::execv(argv[0], argv.data());
+        ::_exit(127);
+    }
+    const auto deadline = std::chrono::steady_clock::now() + killAfter;
+    int status = 0;
+    while (std::chrono::steady_clock::now() < deadline) {
+        if (::waitpid(child, &status, WNOHANG) == child) {
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the game failed by itself";
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(100));
+    }
+    ::kill(child, SIGKILL);
+    ::waitpid(child, &status, 0);
+    return WIFSIGNALED(status);
+}
+
+std::chrono::microseconds timeOfAWholeRun(const std::vector<std::string>& args) {
+    const auto began = std::chrono::steady_clock::now();
+    EXPECT_FALSE(runGameKilledAfter(args, std::chrono::seconds(60)));
+    return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - began);
+}
+
+// A kill loses nothing that reached the kernel, so memory-backed files show the same, hundreds of times faster
+// than a disk that honours every fsync.
+fs::path fastFolder() { return fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path(); }
+
+TEST(SettingsStoreKill, TheGameKilledAtAnyMomentOfAPurchaseOrALevelClearLeavesAWholeFile) {
+    const TempDir dir(fastFolder());
+    constexpr long long kCoins = 100'000'000;
+    constexpr int kLives = 5;
+    const fs::path shopStore = dir.path() / "shop" / "settings.txt";
+    const fs::path levelStore = dir.path() / "level" / "settings.txt";
+    fs::create_directories(shopStore.parent_path());
+    fs::create_directories(levelStore.parent_path());
+    writeText(shopStore, "Schet=" + std::to_string(kCoins) + "\nSchet_Live=" + std::to_string(kLives) + "\n");
+    // The first upgrade, bought every other frame: each purchase saves the lives, then the coins.
+    const fs::path purchases = dir.path() / "purchases.txt";
+    std::string taps;
+    for (int frame = 2; frame <= 30; frame += 2) {
+        taps += std::to_string(frame) + " tap But_Shop_Up_1\n";
+    }
+    writeText(purchases, taps);
+    const std::vector<std::string> shop = {"--headless", "--scene", "Shop", "--frames", "32", "--store",
+                                           shopStore.string(), "--input", purchases.string()};
+    const std::vector<std::string> level = {"--headless", "--scene", "Level_1", "--frames", "896", "--clock-ms", "1000",
+                                            "--store", levelStore.string(), "--input",
+                                            std::string(HOPSHOT_TEST_DIR) + "/replays/level_01_seed1.txt"};
+    const auto shopTime = timeOfAWholeRun(shop);
+    writeText(levelStore, "MaxLevel=1\n");
+    const auto levelTime = timeOfAWholeRun(level);
+    ASSERT_EQ(parseWrittenFile(readText(levelStore)).value_or(std::map<std::string, long long>{})["MaxLevel"], 2)
+        << "the replay clears level 1";
+
+    const unsigned seed = std::random_device{}();
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    std::mt19937 random(seed);
+    // The file's fate does not depend on the sanitizers, which only make each run ten times slower.
+#if defined(__SANITIZE_ADDRESS__)
+    constexpr int kTrials = 40;
+#else
+    constexpr int kTrials = 240;
+#endif
+    int killed = 0;
+    int cleared = 0;
+    long long bought = 0;
+    long long lastCoins = kCoins;
+    long long lastLives = kLives;
+    for (int trial = 0; trial < kTrials; ++trial) {
+        const bool isLevel = trial % 4 == 3;
+        if (isLevel) {
+            writeText(levelStore, "MaxLevel=1\n");
+        }
+        const auto whole = isLevel ? levelTime : shopTime;
+        const auto delay = std::chrono::microseconds(std::uniform_int_distribution<long long>(0, whole.count())(random));
+        killed += runGameKilledAfter(isLevel ? level : shop, delay) ? 1 : 0;
+
+        const fs::path& store = isLevel ? levelStore : shopStore;
+        const std::string text = readText(store);
+        auto values = parseWrittenFile(text);
+        ASSERT_TRUE(values.has_value()) << "trial " << trial << ": torn file:\n" << text;
+        if (isLevel) {
+            const long long maxLevel = (*values)["MaxLevel"];
+            ASSERT_TRUE(maxLevel == 1 || maxLevel == 2) << "trial " << trial << "\n" << text;
+            cleared += maxLevel == 2 ? 1 : 0;
+            continue;
+        }
+        // Within one run the file holds the old state, a purchase's lives saved before its coins, or both.
+        const long long spent = lastCoins - (*values)["Schet"];
+        const long long lives = (*values)["Schet_Live"] - lastLives;
+        ASSERT_TRUE(spent >= 0 && spent % 15 == 0) << "trial " << trial << "\n" << text;
+        ASSERT_TRUE(lives == spent / 15 || lives == spent / 15 + 1) << "trial " << trial << ": coins and lives apart\n"
+                                                                    << text;
+        bought += spent / 15;
+        lastCoins -= spent;
+        lastLives += lives;
+    }
+    std::printf("%d trials, %d killed mid-run, %lld purchases and %d level clears saved; whole runs: shop %lld us, "
+                "level %lld us\n",
+                kTrials, killed, bought, cleared, static_cast<long long>(shopTime.count()),
+                static_cast<long long>(levelTime.count()));
+    // Kill moments span a whole run as timed once; a busy machine stretches some runs and shortens others.
+    EXPECT_GE(killed, kTrials / 4) << "the game was too rarely killed mid-run";
+    EXPECT_GT(bought, 0) << "no purchase was ever saved";
+    for (const fs::path& store : {shopStore, levelStore}) {
+        engine::FileSettingsStore reopened(store);  // also removes what a killed save left behind
+        EXPECT_EQ(fileNamesIn(store.parent_path()), std::vector<std::string>{"settings.txt"});
+    }
 }
 
 // --- Where the file lives -----------------------------------------------------------------------

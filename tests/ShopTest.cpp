@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "Fixture.h"
 #include "MenuWorld.h"
 
@@ -91,6 +93,27 @@ TEST(Shop, EachUpgradeCostsItsPriceAndAddsItsLives) {
         EXPECT_EQ(store.get("Schet"), c.coinsLeft) << c.button;
         EXPECT_EQ(store.get("Schet_Live"), c.livesAfter) << c.button;
     }
+}
+
+// Edited save files can hold any int: the shop's sums stop at the limits instead of wrapping round.
+TEST(Shop, PurchasesAndRewardsHoldAtTheIntLimits) {
+    RecordingStore store;
+    store.set("Schet", INT_MAX);
+    store.set("Schet_Live", INT_MAX);
+    MenuWorld world(store);
+    world.start("Shop");
+    world.run(1);
+    world.tapAndRun("But_Shop_Up_3");
+    EXPECT_EQ(store.get("Schet_Live"), INT_MAX);
+    EXPECT_EQ(store.get("Schet"), INT_MAX - 35);
+
+    store.set("Schet", INT_MAX - 5);
+    MenuWorld again(store);
+    again.start("Shop");
+    again.run(1);
+    again.tapAndRun("But_ADS");  // a finished advert pays 15
+    again.run(2);
+    EXPECT_EQ(store.get("Schet"), INT_MAX);
 }
 
 TEST(Shop, TwinGivesFeedbackAndTheNoticeButSellsNothing) {

@@ -5,12 +5,12 @@
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "game/AdResult.h"
+#include "game/AddSaturating.h"
 #include "game/ButtonFeedback.h"
 #include "game/ReadOrInit.h"
 #include "game/SetShown.h"
 #include "game/SettingsKeys.h"
 #include "game/TouchTest.h"
-#include "menus/AddSaturating.h"
 
 namespace menus {
 
@@ -51,7 +51,7 @@ void Control_main::start() {
     if (!store.has(game::kSmertiSchet)) store.set(game::kSmertiSchet, game::kSmertiSchetDefault);
 
     if (store.has(game::kZahod)) {
-        Zahod = addSaturating(store.get(game::kZahod), 1);
+        Zahod = game::addSaturating(store.get(game::kZahod), 1);
         store.set(game::kZahod, Zahod);
     } else {
         store.set(game::kZahod, game::kZahodDefault);
@@ -129,9 +129,9 @@ void Control_main::press(const std::string& name) {
         feedback();
         store.set(game::kZahod, 0);
         Zahod = 0;
-        Schet_Live = addSaturating(Schet_Live, kGiftLives);
+        Schet_Live = game::addSaturating(Schet_Live, kGiftLives);
         store.set(game::kSchetLive, Schet_Live);
-        store.set(game::kSchet, addSaturating(store.get(game::kSchet), kGiftCoins));
+        store.set(game::kSchet, game::addSaturating(store.get(game::kSchet), kGiftCoins));
     }
 }
 

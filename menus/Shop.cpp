@@ -4,12 +4,12 @@
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "game/AdResult.h"
+#include "game/AddSaturating.h"
 #include "game/ButtonFeedback.h"
 #include "game/ReadOrInit.h"
 #include "game/SetShown.h"
 #include "game/SettingsKeys.h"
 #include "game/TouchTest.h"
-#include "menus/AddSaturating.h"
 
 namespace menus {
 
@@ -96,8 +96,8 @@ void Shop::press(const std::string& name) {
 
 void Shop::buy(int price, int lives) {
     feedback();
-    Schet = addSaturating(Schet, -price);
-    Schet_Live = addSaturating(Schet_Live, lives);
+    Schet = game::addSaturating(Schet, -price);
+    Schet_Live = game::addSaturating(Schet_Live, lives);
     engine().store().set(game::kSchetLive, Schet_Live);
     engine().store().set(game::kSchet, Schet);
 }
@@ -122,7 +122,7 @@ void Shop::HandleShowResult(engine::ShowResult result) {
 }
 
 void Shop::pay(int coins) {
-    Schet = addSaturating(Schet, coins);
+    Schet = game::addSaturating(Schet, coins);
     engine().store().set(game::kSchet, Schet);
 }
 

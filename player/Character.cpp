@@ -3,9 +3,9 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "game/AddSaturating.h"
 #include "game/ReadOrInit.h"
 #include "game/SettingsKeys.h"
-#include "menus/AddSaturating.h"
 
 namespace player {
 
@@ -98,7 +98,7 @@ void Character::dyingStep() {
     Death_timer -= kDeathStep;
     if (Death_timer > kDeathStep) return;
     engine::SettingsStore& store = engine().store();
-    store.set(game::kSchetLive, menus::addSaturating(store.get(game::kSchetLive), -1));
+    store.set(game::kSchetLive, game::addSaturating(store.get(game::kSchetLive), -1));
     scene().destroy(gameObject());
 }
 

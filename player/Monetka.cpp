@@ -5,8 +5,8 @@
 #include "engine/FieldVisitor.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "game/AddSaturating.h"
 #include "game/SettingsKeys.h"
-#include "menus/AddSaturating.h"
 #include "player/Character.h"
 
 namespace player {
@@ -44,7 +44,7 @@ void Monetka::onTriggerEnter(engine::Collider& other) {
     if (engine::GameObject* player = scene().find("Character")) {
         if (Character* character = player->behaviour<Character>()) character->Moneta_Coin();
     }
-    store.set(game::kSchet, menus::addSaturating(coins, 1));
+    store.set(game::kSchet, game::addSaturating(coins, 1));
     scene().destroy(gameObject());
 }
 

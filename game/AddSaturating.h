@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <climits>
 
-namespace menus {
+namespace game {
 
 /// `value + delta`, held at INT_MIN or INT_MAX instead of wrapping: stored counts come from a file that
 /// anyone can edit, so the game's own additions to them must not overflow.
@@ -12,4 +12,4 @@ constexpr int addSaturating(int value, int delta) {
     return static_cast<int>(std::clamp<long long>(sum, INT_MIN, INT_MAX));
 }
 
-}  // namespace menus
+}  // namespace game

@@ -3,14 +3,13 @@
 #include "engine/Refs.h"
 
 namespace engine {
-class Animator;
 class Behaviour;
 class Collider;
 class SpriteRenderer;
 }  // namespace engine
 
-// The steps the nine enemy classes share word for word. Each class calls them from its own frame step in
-// its own order; what differs between the classes stays in the classes.
+// The single steps the nine enemy classes share word for word. EnemyFlow strings the shared sequences of
+// them together; a class with a sequence of its own calls them in its own order.
 namespace enemies::steps {
 
 /// Ledge sensor radius of every class but Vrag_r (world units).

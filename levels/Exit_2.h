@@ -44,12 +44,13 @@ public:
     /// Raises "MaxLevel" to the next level if needed and loads the next scene of this exit's table.
     void Perehod();
 
-private:
     // Its row of the table of differences.
-    friend struct ExitFlow;
-    static constexpr std::string Exit_2::*kStatus = &Exit_2::Exit_status_2;
     // Levels 1 to 17 go on to the next level's loading scene; level 18 returns to the level select.
     static constexpr NextScenes kNextScenes{17, 18};
+
+private:
+    friend struct ExitFlow;
+    static constexpr std::string Exit_2::*kStatus = &Exit_2::Exit_status_2;
 };
 
 }  // namespace levels

@@ -44,12 +44,13 @@ public:
     /// Raises "MaxLevel" to the next level if needed and loads the next scene of this exit's table.
     void Perehod();
 
-private:
     // Its row of the table of differences.
-    friend struct ExitFlow;
-    static constexpr std::string Exit_6::*kStatus = &Exit_6::Exit_status_6;
     // Levels 1 to 23 go on to the next level's loading scene; level 24 returns to the level select.
     static constexpr NextScenes kNextScenes{23, 24};
+
+private:
+    friend struct ExitFlow;
+    static constexpr std::string Exit_6::*kStatus = &Exit_6::Exit_status_6;
 };
 
 }  // namespace levels

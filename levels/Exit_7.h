@@ -44,12 +44,13 @@ public:
     /// Raises "MaxLevel" to the next level if needed and loads the next scene of this exit's table.
     void Perehod();
 
-private:
     // Its row of the table of differences.
-    friend struct ExitFlow;
-    static constexpr std::string Exit_7::*kStatus = &Exit_7::Exit_status_7;
     // Levels 1 to 30 go on to the next level's loading scene; no level returns to the level select.
     static constexpr NextScenes kNextScenes{30, 0};
+
+private:
+    friend struct ExitFlow;
+    static constexpr std::string Exit_7::*kStatus = &Exit_7::Exit_status_7;
 };
 
 }  // namespace levels

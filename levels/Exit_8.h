@@ -44,12 +44,13 @@ public:
     /// Raises "MaxLevel" to the next level if needed and loads the next scene of this exit's table.
     void Perehod();
 
-private:
     // Its row of the table of differences.
-    friend struct ExitFlow;
-    static constexpr std::string Exit_8::*kStatus = &Exit_8::Exit_status_8;
     // Levels 1 to 34 go on to the next level's loading scene; level 35 returns to the level select.
     static constexpr NextScenes kNextScenes{34, 35};
+
+private:
+    friend struct ExitFlow;
+    static constexpr std::string Exit_8::*kStatus = &Exit_8::Exit_status_8;
 };
 
 }  // namespace levels

@@ -44,12 +44,13 @@ public:
     /// Raises "MaxLevel" to the next level if needed and loads the next scene of this exit's table.
     void Perehod();
 
-private:
     // Its row of the table of differences.
-    friend struct ExitFlow;
-    static constexpr std::string Exit_9::*kStatus = &Exit_9::Exit_status_9;
     // Levels 1 to 38 go on to the next level's loading scene; level 39 returns to the level select.
     static constexpr NextScenes kNextScenes{38, 39};
+
+private:
+    friend struct ExitFlow;
+    static constexpr std::string Exit_9::*kStatus = &Exit_9::Exit_status_9;
 };
 
 }  // namespace levels

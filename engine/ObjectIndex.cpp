@@ -21,7 +21,7 @@ void ObjectIndex::removeDead(const std::vector<GameObject*>& dead) {
     std::stable_sort(gone.begin(), gone.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (auto first = gone.begin(); first != gone.end();) {
         const auto last = std::find_if(first, gone.end(), [&](const auto& g) { return g.first != first->first; });
-        remove(*first->first, std::span(first, last));
+        remove(*first->first, {&*first, static_cast<size_t>(last - first)});
         first = last;
     }
 }

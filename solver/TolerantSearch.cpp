@@ -1,0 +1,93 @@
+#include "solver/TolerantSearch.h"
+
+#include <algorithm>
+#include <chrono>
+#include <random>
+
+#include "solver/LevelRun.h"
+#include "solver/Tolerance.h"
+
+namespace solver {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// After its last tap a clear has this long to reach the exit.
+constexpr int kFramesAfterLastTap = 600;
+// The jittered plays the nudging is judged on: apart from the ones the tolerance figure is measured on.
+constexpr int kNudgeRunsFrom = 1000;
+constexpr int kNudgeRuns = 60;
+// A nudge moves a tap by up to this many frames.
+constexpr int kNudgeReach = 6;
+// Each clear found is nudged for at most this long.
+constexpr double kNudgeSeconds = 25.0;
+
+}  // namespace
+
+TolerantSearch::TolerantSearch(const GameContent& game, int level, std::int64_t clockMs, SolveLimits limits)
+    : game_(game), level_(level), clockMs_(clockMs), limits_(limits) {}
+
+Script TolerantSearch::nudged(const Script& script, double seconds) const {
+    const auto started = Clock::now();
+    const Tolerance tolerance(game_, level_, clockMs_);
+    std::mt19937 rng(static_cast<std::uint32_t>(level_ * 7919 + clockMs_));
+    Script best = script;
+    int failed = tolerance.failures(best, kNudgeRunsFrom, kNudgeRuns, kNudgeRuns + 1);
+    while (failed > 0 && best.size() > 0 && std::chrono::duration<double>(Clock::now() - started).count() < seconds) {
+        // A tap dropped (many are the pilot's idle ones) or moved a few frames.
+        const std::size_t i = rng() % best.size();
+        const bool drop = rng() % 3 == 0;
+        const int offset = static_cast<int>(rng() % (2 * kNudgeReach + 1)) - kNudgeReach;
+        if (!drop && offset == 0) continue;
+        Script moved;
+        for (std::size_t j = 0; j < best.size(); ++j)
+            if (j != i) moved.add(best.taps()[j].frame, best.taps()[j].button);
+        if (!drop && !moved.add(best.taps()[i].frame + offset, best.taps()[i].button)) continue;
+        // Ties are taken too, so that the script drifts across flat stretches (and sheds taps).
+        const int now = tolerance.failures(moved, kNudgeRunsFrom, kNudgeRuns, failed + 1);
+        if (now <= failed && tolerance.clears(moved)) {
+            best = moved;
+            failed = now;
+        }
+    }
+    return best;
+}
+
+TolerantClear TolerantSearch::run() {
+    const auto started = Clock::now();
+    auto elapsed = [&] { return std::chrono::duration<double>(Clock::now() - started).count(); };
+    const Tolerance tolerance(game_, level_, clockMs_);
+    TolerantClear best;
+    best.tolerance = -1;
+    while (elapsed() < limits_.budgetSeconds && best.tolerance < 100) {
+        SolveLimits limits = limits_;
+        limits.budgetSeconds = limits_.budgetSeconds - elapsed();
+        limits.salt = static_cast<std::uint32_t>(best.searches++);
+        Solver solver(game_, level_, clockMs_, limits);
+        SolveResult found = solver.solve();
+        if (!found.cleared) {
+            if (best.tolerance < 0) best.clear = found;
+            break;
+        }
+        const double left = limits_.budgetSeconds - elapsed();
+        const Script centred = nudged(tolerance.centred(found.script), std::min(kNudgeSeconds, left));
+        // Played as the replay test plays it: to the scene load, past a death's countdown.
+        LevelRun check(game_, level_, clockMs_, false);
+        check.runTo(centred, centred.lastFrame() + kFramesAfterLastTap);
+        if (check.outcome() == Outcome::Cleared) {
+            found.script = centred.before(check.outcomeFrame() + 1);
+            found.clearFrame = check.outcomeFrame();
+            found.nextScene = check.loadedScene();
+        }
+        const int percent = tolerance.percent(found.script);
+        if (percent > best.tolerance) {
+            best.clear = found;
+            best.tolerance = percent;
+        }
+    }
+    best.tolerance = std::max(best.tolerance, 0);
+    best.seconds = elapsed();
+    return best;
+}
+
+}  // namespace solver

@@ -1,5 +1,7 @@
 #include "solver/ReplayAnalysis.h"
 
+#include <algorithm>
+
 namespace solver {
 
 std::size_t ReplayAnalysis::tightest() const {
@@ -19,7 +21,10 @@ ReplayAnalysis ReplayAnalysis::of(const GameContent& game, const ReplayFile& rep
     const Tolerance tolerance(game, replay.level, replay.clockMs);
     out.clears = tolerance.clears(replay.script);
     if (out.clears) {
-        out.tolerance = tolerance.percent(replay.script);
+        out.plays = tolerance.jitteredPlays(replay.script);
+        const auto cleared = std::count_if(out.plays.begin(), out.plays.end(),
+                                           [](const PlayEnd& end) { return end.outcome == Outcome::Cleared; });
+        out.tolerance = static_cast<int>((100 * cleared + Tolerance::kRuns / 2) / Tolerance::kRuns);
         out.windows = tolerance.windows(replay.script);
     }
     out.frames = tolerance.frames();

@@ -15,6 +15,7 @@ struct ReplayAnalysis {
     ReplayFile replay;
     bool clears = false;  ///< played unmoved, it clears
     int tolerance = 0;    ///< percent of jittered plays that clear
+    std::vector<PlayEnd> plays;  ///< the jittered plays' ends
     std::vector<TapWindow> windows;
     std::int64_t frames = 0;  ///< frames simulated to work this out
 

@@ -43,6 +43,12 @@ Script Script::shifted(const std::vector<int>& offsets) const {
     return out;
 }
 
+Script Script::without(std::size_t tap) const {
+    Script out = *this;
+    if (tap < out.taps_.size()) out.taps_.erase(out.taps_.begin() + static_cast<std::ptrdiff_t>(tap));
+    return out;
+}
+
 Script Script::before(int frame) const {
     Script out;
     for (const Tap& tap : taps_)

@@ -25,6 +25,8 @@ public:
     bool add(int frame, Button button);
     /// The taps that begin in `frame`, in button order.
     std::vector<Button> tapsAt(int frame) const;
+    /// The script without its tap number `tap` (an index into taps()).
+    Script without(std::size_t tap) const;
     /// The taps before `frame` (those of frames 1 .. frame - 1).
     Script before(int frame) const;
     /// The frame of the last tap, 0 for none.

@@ -2,7 +2,6 @@
 
 #include <random>
 
-#include "solver/LevelRun.h"
 
 namespace solver {
 namespace {
@@ -16,11 +15,17 @@ constexpr std::uint32_t kJitterSeed = 0x6a177e2u;
 Tolerance::Tolerance(const GameContent& game, int level, std::int64_t clockMs)
     : game_(game), level_(level), clockMs_(clockMs) {}
 
-bool Tolerance::clears(const Script& script) const {
+PlayEnd Tolerance::play(const Script& script) const {
     LevelRun run(game_, level_, clockMs_);
     run.runTo(script, script.lastFrame() + kFramesAfterLastTap);
     frames_ += run.frame();
-    return run.outcome() == Outcome::Cleared;
+    return {run.outcome(), run.outcome() == Outcome::Playing ? run.frame() : run.outcomeFrame()};
+}
+
+std::vector<PlayEnd> Tolerance::jitteredPlays(const Script& script, int runs) const {
+    std::vector<PlayEnd> out;
+    for (int run = 0; run < runs; ++run) out.push_back(play(script.shifted(jitter(run, script.size()))));
+    return out;
 }
 
 std::vector<int> Tolerance::jitter(int run, std::size_t taps) {
@@ -49,7 +54,7 @@ bool Tolerance::clearsMoved(const Script& script, std::size_t tap, int offset) c
     return clears(script.shifted(offsets));
 }
 
-TapWindow Tolerance::windowOf(const Script& script, std::size_t tap) const {
+TapWindow Tolerance::window(const Script& script, std::size_t tap) const {
     TapWindow window;
     while (window.earliest > -kWindowReach && clearsMoved(script, tap, window.earliest - 1)) --window.earliest;
     while (window.latest < kWindowReach && clearsMoved(script, tap, window.latest + 1)) ++window.latest;
@@ -58,23 +63,21 @@ TapWindow Tolerance::windowOf(const Script& script, std::size_t tap) const {
 
 std::vector<TapWindow> Tolerance::windows(const Script& script) const {
     std::vector<TapWindow> out;
-    for (std::size_t i = 0; i < script.size(); ++i) out.push_back(windowOf(script, i));
+    for (std::size_t i = 0; i < script.size(); ++i) out.push_back(window(script, i));
     return out;
 }
 
 Script Tolerance::centred(const Script& script) const {
     Script out = script;
     for (std::size_t i = 0; i < out.size(); ++i) {
-        const TapWindow window = windowOf(out, i);
+        const TapWindow around = window(out, i);
         const Tap tap = out.taps()[i];
         // Nearest the middle first; a move the gap rule forbids gives way to the next nearest.
-        const int middle = (window.earliest + window.latest) / 2;
+        const int middle = (around.earliest + around.latest) / 2;
         for (int step = 0; step <= kWindowReach; ++step) {
             const int offset = middle + (middle > 0 ? -step : step);
-            if (offset == 0 || offset < window.earliest || offset > window.latest) break;
-            Script moved;
-            for (std::size_t j = 0; j < out.size(); ++j)
-                if (j != i) moved.add(out.taps()[j].frame, out.taps()[j].button);
+            if (offset == 0 || offset < around.earliest || offset > around.latest) break;
+            Script moved = out.without(i);
             if (moved.add(tap.frame + offset, tap.button)) {
                 out = moved;
                 break;

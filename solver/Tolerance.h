@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "solver/LevelRun.h"
 #include "solver/Script.h"
 
 namespace solver {
@@ -17,6 +18,12 @@ struct TapWindow {
     int width() const { return latest - earliest + 1; }
 };
 
+/// How a play ended, and in which frame.
+struct PlayEnd {
+    Outcome outcome = Outcome::Playing;  ///< Playing: still in the level when its time ran out
+    int frame = 0;
+};
+
 /// How well a script holds up when a person plays it: taps land a few frames early or late.
 /// A play counts as cleared when it reaches the exit's next scene with no life lost, in any frame.
 class Tolerance {
@@ -27,8 +34,12 @@ public:
 
     Tolerance(const GameContent& game, int level, std::int64_t clockMs);
 
-    /// Plays the script once from the start of the level.
-    bool clears(const Script& script) const;
+    /// Plays the script once from the start of the level, until it is decided or the time after its
+    /// last tap has run out.
+    PlayEnd play(const Script& script) const;
+    bool clears(const Script& script) const { return play(script).outcome == Outcome::Cleared; }
+    /// The ends of the first `runs` jittered plays (the ones percent() counts).
+    std::vector<PlayEnd> jitteredPlays(const Script& script, int runs = kRuns) const;
     /// The share of `runs` plays that clear, in percent, each with every tap moved independently by a
     /// random offset in [-kSpread, +kSpread]. The offsets come from a fixed seed, so the figure repeats;
     /// the first `runs` of the kRuns plays are the same whatever `runs` is.
@@ -36,6 +47,8 @@ public:
     /// How many of the jittered plays `first` .. `first + runs - 1` fail; stops counting (and returns
     /// `enough`) once `enough` have failed.
     int failures(const Script& script, int first, int runs, int enough) const;
+    /// The window of tap `tap` (an index into the script's taps); `script` must clear.
+    TapWindow window(const Script& script, std::size_t tap) const;
     /// The window of each tap, in the script's order.
     std::vector<TapWindow> windows(const Script& script) const;
     /// The script with each tap in turn moved to the middle of its window (as far as the gap rule lets
@@ -49,7 +62,6 @@ public:
 
 private:
     bool clearsMoved(const Script& script, std::size_t tap, int offset) const;
-    TapWindow windowOf(const Script& script, std::size_t tap) const;
 
     const GameContent& game_;
     int level_;

@@ -39,9 +39,7 @@ Script TolerantSearch::nudged(const Script& script, double seconds) const {
         const bool drop = rng() % 3 == 0;
         const int offset = static_cast<int>(rng() % (2 * kNudgeReach + 1)) - kNudgeReach;
         if (!drop && offset == 0) continue;
-        Script moved;
-        for (std::size_t j = 0; j < best.size(); ++j)
-            if (j != i) moved.add(best.taps()[j].frame, best.taps()[j].button);
+        Script moved = best.without(i);
         if (!drop && !moved.add(best.taps()[i].frame + offset, best.taps()[i].button)) continue;
         // Ties are taken too, so that the script drifts across flat stretches (and sheds taps).
         const int now = tolerance.failures(moved, kNudgeRunsFrom, kNudgeRuns, failed + 1);

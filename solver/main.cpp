@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -120,6 +121,12 @@ int tolerance(const GameContent& game, const SolverOptions& o) {
         std::printf("tightest: tap %zu, a window of %d frames\n", a.tightest() + 1, a.windows[a.tightest()].width());
     std::printf("%d jittered plays (every tap moved by -%d to +%d frames)\n", Tolerance::kRuns, Tolerance::kSpread,
                 Tolerance::kSpread);
+    // Where the failed plays end tells which stretch of the level is the hard one.
+    std::map<std::pair<std::string, int>, int> failed;
+    for (const PlayEnd& end : a.plays)
+        if (end.outcome != Outcome::Cleared) ++failed[{outcomeName(end.outcome), end.frame / 60}];
+    for (const auto& [where, count] : failed)
+        std::printf("  %3d %s in second %d\n", count, where.first.c_str(), where.second);
     std::printf("tolerance %d%%\n", a.tolerance);
     return 0;
 }

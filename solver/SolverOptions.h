@@ -26,6 +26,7 @@ struct SolverOptions {
     int jobs = 0;                             ///< --all: threads; 0 means one per core
     std::optional<std::filesystem::path> trace; ///< replay this file and print what the solver sees
     int every = 10;                           ///< --trace: frames between two printed lines
+    std::optional<int> jitter;                ///< --trace: play jittered play number K of --tolerance
     std::optional<std::filesystem::path> tolerance; ///< measure how well this replay file holds up
     std::optional<std::filesystem::path> analyse;   ///< measure every replay file in this folder
 

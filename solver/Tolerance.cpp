@@ -36,15 +36,17 @@ std::vector<int> Tolerance::jitter(int run, std::size_t taps) {
     return offsets;
 }
 
-int Tolerance::failures(const Script& script, int first, int runs, int enough) const {
-    int failed = 0;
-    for (int run = first; run < first + runs && failed < enough; ++run)
-        failed += clears(script.shifted(jitter(run, script.size()))) ? 0 : 1;
+std::vector<PlayEnd> Tolerance::failures(const Script& script, int first, int runs, std::size_t enough) const {
+    std::vector<PlayEnd> failed;
+    for (int run = first; run < first + runs && failed.size() < enough; ++run) {
+        const PlayEnd end = play(script.shifted(jitter(run, script.size())));
+        if (end.outcome != Outcome::Cleared) failed.push_back(end);
+    }
     return failed;
 }
 
 int Tolerance::percent(const Script& script, int runs) const {
-    const int cleared = runs - failures(script, 0, runs, runs + 1);
+    const int cleared = runs - static_cast<int>(failures(script, 0, runs, runs + 1).size());
     return runs > 0 ? (100 * cleared + runs / 2) / runs : 0;
 }
 

@@ -44,9 +44,9 @@ public:
     /// random offset in [-kSpread, +kSpread]. The offsets come from a fixed seed, so the figure repeats;
     /// the first `runs` of the kRuns plays are the same whatever `runs` is.
     int percent(const Script& script, int runs = kRuns) const;
-    /// How many of the jittered plays `first` .. `first + runs - 1` fail; stops counting (and returns
-    /// `enough`) once `enough` have failed.
-    int failures(const Script& script, int first, int runs, int enough) const;
+    /// The ends of those of the jittered plays `first` .. `first + runs - 1` that fail; stops looking once
+    /// `enough` have failed.
+    std::vector<PlayEnd> failures(const Script& script, int first, int runs, std::size_t enough) const;
     /// The window of tap `tap` (an index into the script's taps); `script` must clear.
     TapWindow window(const Script& script, std::size_t tap) const;
     /// The window of each tap, in the script's order.

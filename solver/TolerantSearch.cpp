@@ -17,6 +17,8 @@ constexpr int kFramesAfterLastTap = 600;
 // The jittered plays the nudging is judged on: apart from the ones the tolerance figure is measured on.
 constexpr int kNudgeRunsFrom = 1000;
 constexpr int kNudgeRuns = 60;
+// A play lost in some frame is blamed on the taps of this many frames before it.
+constexpr int kBlameFrames = 90;
 // A nudge moves a tap by up to this many frames.
 constexpr int kNudgeReach = 6;
 // Each clear found is nudged for at most this long.
@@ -32,20 +34,27 @@ Script TolerantSearch::nudged(const Script& script, double seconds) const {
     const Tolerance tolerance(game_, level_, clockMs_);
     std::mt19937 rng(static_cast<std::uint32_t>(level_ * 7919 + clockMs_));
     Script best = script;
-    int failed = tolerance.failures(best, kNudgeRunsFrom, kNudgeRuns, kNudgeRuns + 1);
-    while (failed > 0 && best.size() > 0 && std::chrono::duration<double>(Clock::now() - started).count() < seconds) {
-        // A tap dropped (many are the pilot's idle ones) or moved a few frames.
-        const std::size_t i = rng() % best.size();
+    auto failed = tolerance.failures(best, kNudgeRunsFrom, kNudgeRuns, kNudgeRuns);
+    while (!failed.empty() && best.size() > 0 &&
+           std::chrono::duration<double>(Clock::now() - started).count() < seconds) {
+        // Mostly a tap shortly before a failed play was lost: the one to blame is among them.
+        std::size_t i = rng() % best.size();
+        const int lost = failed[rng() % failed.size()].frame;
+        std::vector<std::size_t> suspects;
+        for (std::size_t j = 0; j < best.size(); ++j)
+            if (best.taps()[j].frame <= lost && best.taps()[j].frame > lost - kBlameFrames) suspects.push_back(j);
+        if (!suspects.empty() && rng() % 4 != 0) i = suspects[rng() % suspects.size()];
+        // The tap dropped (many are the pilot's idle ones) or moved a few frames.
         const bool drop = rng() % 3 == 0;
         const int offset = static_cast<int>(rng() % (2 * kNudgeReach + 1)) - kNudgeReach;
         if (!drop && offset == 0) continue;
         Script moved = best.without(i);
         if (!drop && !moved.add(best.taps()[i].frame + offset, best.taps()[i].button)) continue;
         // Ties are taken too, so that the script drifts across flat stretches (and sheds taps).
-        const int now = tolerance.failures(moved, kNudgeRunsFrom, kNudgeRuns, failed + 1);
-        if (now <= failed && tolerance.clears(moved)) {
+        auto now = tolerance.failures(moved, kNudgeRunsFrom, kNudgeRuns, failed.size() + 1);
+        if (now.size() <= failed.size() && tolerance.clears(moved)) {
             best = moved;
-            failed = now;
+            failed = std::move(now);
         }
     }
     return best;

@@ -169,7 +169,9 @@ int analyse(const GameContent& game, const SolverOptions& o) {
 
 int trace(const GameContent& game, const SolverOptions& o) {
     const ReplayFile replay = ReplayFile::read(*o.trace);
-    traceReplay(game, replay.level, replay.clockMs, replay.script, o.every, stdout);
+    const Script script =
+        o.jitter ? replay.script.shifted(Tolerance::jitter(*o.jitter, replay.script.size())) : replay.script;
+    traceReplay(game, replay.level, replay.clockMs, script, o.every, stdout);
     if (replay.expectFrame > 0) std::printf("expected: %s in frame %d\n", replay.expectScene.c_str(), replay.expectFrame);
     return 0;
 }

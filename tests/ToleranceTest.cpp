@@ -129,11 +129,14 @@ TEST(ToleranceOptions, FileCommandsTakeTheLevelFromTheHeaderAndComeOneAtATime) {
     using solver::parseSolverOptions;
     EXPECT_TRUE(parseSolverOptions({"--tolerance", "a.txt"}).tolerance.has_value());
     EXPECT_TRUE(parseSolverOptions({"--analyse", "dir", "--jobs", "2"}).analyse.has_value());
+    EXPECT_EQ(parseSolverOptions({"--trace", "a.txt", "--jitter", "7"}).jitter, 7);
     const std::vector<std::vector<std::string>> wrong{
         {"--tolerance", "a.txt", "--level", "3"},
         {"--tolerance", "a.txt", "--analyse", "dir"},
         {"--analyse", "dir", "--jobs", "-1"},
         {"--tolerance"},
+        {"--tolerance", "a.txt", "--jitter", "3"},
+        {"--trace", "a.txt", "--jitter", "-1"},
     };
     for (const auto& args : wrong) EXPECT_THROW(parseSolverOptions(args), solver::UsageError) << args[0];
 }
@@ -143,7 +146,9 @@ TEST(Tolerance, ScriptThatNeverClearsScoresNothing) {
     const Script idle = scriptOf({{30, Button::Run}});
     EXPECT_FALSE(tolerance.clears(idle));
     EXPECT_EQ(tolerance.percent(idle, 5), 0);
-    EXPECT_EQ(tolerance.failures(idle, 0, 5, 3), 3);  // counting stops at enough
+    const auto lost = tolerance.failures(idle, 0, 5, 3);  // looking stops at enough
+    ASSERT_EQ(lost.size(), 3u);
+    EXPECT_EQ(lost[0].outcome, solver::Outcome::Playing);  // the hero runs about until the time is up
 }
 
 TEST(Tolerance, TapWindowEndsWhereMovingTheTapFurtherLosesTheClear) {

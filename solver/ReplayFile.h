@@ -22,8 +22,8 @@ struct ReplayFile {
     std::string expectScene;
     int expectFrame = 0;
     int tolerance = -1;            ///< percent; -1 when the header has none
-    std::int64_t searchFrames = 0; ///< frames the search simulated to find it (0: not known)
-    int searchDeaths = 0;          ///< its rollouts that lost the character
+    std::int64_t searchFrames = 0; ///< frames simulated to find and polish it (0: not known)
+    int searchDeaths = 0;          ///< rollouts of the search that found it that lost the character
     Script script;
 
     /// The file text.

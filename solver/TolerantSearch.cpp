@@ -29,7 +29,7 @@ constexpr double kNudgeSeconds = 25.0;
 TolerantSearch::TolerantSearch(const GameContent& game, int level, std::int64_t clockMs, SolveLimits limits)
     : game_(game), level_(level), clockMs_(clockMs), limits_(limits) {}
 
-Script TolerantSearch::nudged(const Script& script, double seconds) const {
+Script TolerantSearch::nudged(const Script& script, double seconds, std::int64_t& frames) const {
     const auto started = Clock::now();
     const Tolerance tolerance(game_, level_, clockMs_);
     std::mt19937 rng(static_cast<std::uint32_t>(level_ * 7919 + clockMs_));
@@ -57,6 +57,7 @@ Script TolerantSearch::nudged(const Script& script, double seconds) const {
             failed = std::move(now);
         }
     }
+    frames += tolerance.frames();
     return best;
 }
 
@@ -72,12 +73,13 @@ TolerantClear TolerantSearch::run() {
         limits.salt = static_cast<std::uint32_t>(best.searches++);
         Solver solver(game_, level_, clockMs_, limits);
         SolveResult found = solver.solve();
+        best.frames += found.effort.frames;
         if (!found.cleared) {
             if (best.tolerance < 0) best.clear = found;
             break;
         }
         const double left = limits_.budgetSeconds - elapsed();
-        const Script centred = nudged(tolerance.centred(found.script), std::min(kNudgeSeconds, left));
+        const Script centred = nudged(tolerance.centred(found.script), std::min(kNudgeSeconds, left), best.frames);
         // Played as the replay test plays it: to the scene load, past a death's countdown.
         LevelRun check(game_, level_, clockMs_, false);
         check.runTo(centred, centred.lastFrame() + kFramesAfterLastTap);
@@ -93,6 +95,7 @@ TolerantClear TolerantSearch::run() {
         }
     }
     best.tolerance = std::max(best.tolerance, 0);
+    best.frames += tolerance.frames();
     best.seconds = elapsed();
     return best;
 }

@@ -13,6 +13,7 @@ struct TolerantClear {
     SolveResult clear;  ///< its script and clear frame; effort is that of the search that found it
     int tolerance = 0;  ///< percent of jittered plays that clear
     int searches = 0;   ///< searches run in all
+    std::int64_t frames = 0;  ///< frames simulated in all: searches, centring, nudging and measuring
     double seconds = 0.0;
 };
 
@@ -28,8 +29,9 @@ public:
     TolerantClear run();
 
 private:
-    /// Nudges taps of a clearing script until `seconds` have passed; returns the best script found.
-    Script nudged(const Script& script, double seconds) const;
+    /// Nudges taps of a clearing script until `seconds` have passed; returns the best script found and
+    /// adds the frames it simulated to `frames`.
+    Script nudged(const Script& script, double seconds, std::int64_t& frames) const;
 
     const GameContent& game_;
     int level_;

@@ -29,7 +29,7 @@ ReplayFile replayOf(int level, int seed, const TolerantClear& found) {
     file.expectScene = result.nextScene;
     file.expectFrame = result.clearFrame;
     file.tolerance = found.tolerance;
-    file.searchFrames = result.effort.frames;
+    file.searchFrames = found.frames;
     file.searchDeaths = result.effort.deaths;
     file.script = result.script;
     return file;
@@ -56,9 +56,9 @@ int solveOne(const GameContent& game, const SolverOptions& o) {
         return 1;
     }
     std::printf("level %d seed %d: cleared, %s loaded in frame %d, %zu taps, tolerance %d%%; best of %d searches "
-                "in %.1f s (it simulated %lld frames and lost the character %d times)\n",
+                "in %.1f s, %lld frames simulated (its search lost the character %d times)\n",
                 *o.level, o.seed, result.nextScene.c_str(), result.clearFrame, result.script.size(), found.tolerance,
-                found.searches, found.seconds, static_cast<long long>(e.frames), e.deaths);
+                found.searches, found.seconds, static_cast<long long>(found.frames), e.deaths);
     if (o.out) replayOf(*o.level, o.seed, found).write(*o.out);
     return 0;
 }
@@ -96,7 +96,7 @@ int solveAll(const GameContent& game, const SolverOptions& o) {
         std::printf("%5d  %4d  %8lld  %-9s  %6d  %4zu  %8d%%  %8d  %7.1f  %8d  %6d  %9lld\n", r.job.level, r.job.seed,
                     SolverOptions::clockMsOf(r.job.seed), clear.cleared ? "cleared" : "NOT", clear.clearFrame,
                     clear.script.size(), r.result.tolerance, r.result.searches, r.result.seconds, e.attempts, e.deaths,
-                    static_cast<long long>(e.frames));
+                    static_cast<long long>(r.result.frames));
     }
     std::printf("%d of %zu cleared in %.1f s wall time on %d threads\n", cleared, results.size(), wall,
                 batch.threads());

@@ -48,6 +48,9 @@ void Vrag_red::start() {
     MaxLevel = steps::storedMaxLevel(*this);
     t_level = steps::levelNumber(*this);
     timer_shoot = static_cast<float>(engine().random().clockInt(1, 300));
+    // The first frame step may come before any physics tick: read the ground the level was built on now.
+    Chack_right();
+    Chack_left();
 }
 
 void Vrag_red::fixedUpdate() {

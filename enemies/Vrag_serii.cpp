@@ -44,6 +44,9 @@ void Vrag_serii::onCreate() {
 void Vrag_serii::start() {
     MaxLevel = steps::storedMaxLevel(*this);
     t_level = steps::levelNumber(*this);
+    // The first frame step may come before any physics tick: read the ground the level was built on now.
+    Chack_right();
+    Chack_left();
 }
 
 void Vrag_serii::fixedUpdate() {

@@ -1,5 +1,7 @@
 #include "engine/ScriptedAdService.h"
 
+#include <algorithm>
+
 namespace engine {
 
 void ScriptedAdService::initialize(const std::string& gameId, bool testMode) {
@@ -9,18 +11,27 @@ void ScriptedAdService::initialize(const std::string& gameId, bool testMode) {
 
 void ScriptedAdService::show(const std::string& placement, ResultCallback onResult) {
     log_.adverts.push_back({log_.frame, placement});
-    if (availability_ != Availability::Ready) {
-        if (onResult) pending_ = [onResult] { onResult(ShowResult::Failed); };
+    if (!isReady()) {
+        if (onResult) refused_.push_back(std::move(onResult));
         return;
     }
-    if (onResult) pending_ = [onResult, result = result_] { onResult(result); };
+    showing_ = true;
+    shownResult_ = std::move(onResult);
 }
 
-void ScriptedAdService::update(double /*seconds*/) {
-    if (!pending_) return;
-    std::function<void()> callback;
-    callback.swap(pending_);
-    callback();
+void ScriptedAdService::update(double seconds) {
+    std::vector<ResultCallback> refused;
+    refused.swap(refused_);
+    for (const ResultCallback& callback : refused) callback(ShowResult::Failed);
+    if (!showing_) {
+        reloadLeft_ = std::max(0.0, reloadLeft_ - seconds);
+        return;
+    }
+    showing_ = false;
+    reloadLeft_ = kReloadSeconds;
+    ResultCallback callback = std::move(shownResult_);
+    shownResult_ = nullptr;
+    if (callback) callback(result_);
 }
 
 }  // namespace engine

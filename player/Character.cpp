@@ -61,8 +61,13 @@ void Character::start() {
 }
 
 void Character::fixedUpdate() {
-    // Our own collider is always inside the circle, so ground means a second one.
-    IsGrounded = scene().overlapCircle(gameObject().position().xy(), kGroundRadius).size() > 1;
+    // Only something solid carries him, and only while he is solid himself: shots, leaves and raindrops are
+    // triggers, and the blocks he rises through after a jump would otherwise let him jump again inside them,
+    // adding impulse to impulse.
+    IsGrounded = false;
+    if (target && target->isTrigger()) return;
+    for (const engine::Collider* c : scene().overlapCircle(gameObject().position().xy(), kGroundRadius))
+        if (c != target && !c->isTrigger()) IsGrounded = true;
 }
 
 void Character::update() {
@@ -135,6 +140,7 @@ void Character::Jump() {
     if (!IsGrounded) return;
     if (engine::RigidBody* body = gameObject().body()) body->addImpulse(gameObject().up() * jumpforce);
     if (target) target->setTrigger(true);
+    IsGrounded = false;  // off the ground until a ground check finds him standing again
     isJump = kJumpSteps;
     playIfSoundOn(Jump_character);
 }

@@ -12,7 +12,8 @@ public:
     /// lifetime (fresh clock-seeded draw): the longer one also starts the object moving right.
     void start() override;
     /// Turns at the turning points and moves sideways at 0.19 world units per second of scaled time; pushes
-    /// its body up by an impulse of 0.00012 (kg x world units per second) each frame step.
+    /// its body up by an impulse of 0.00012 (kg x world units per second) each frame step; once it has
+    /// dropped wholly below the view it is destroyed at once.
     void update() override;
 
     int directionInput = -1;  ///< -1 left, 1 right

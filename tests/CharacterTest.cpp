@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "PlayerWorld.h"
 #include "engine/Collider.h"
 #include "player/Character.h"
@@ -114,6 +116,24 @@ void expectJumpOntoFloorAbove(const std::string& scene, float upperTop) {
 
 TEST(CharacterJump, UpThroughAOneTileFloorLandingOnTop) {
     expectJumpOntoFloorAbove(kGround + ", " + tileRow("Block_3", 3, -0.2f, -0.4f), 0.0f);
+}
+
+TEST(CharacterJump, PressedAgainWhileRisingThroughTheFloorAboveJumpsOnce) {
+    // Inside the tiles he passes through he stands on nothing: otherwise each press would add its impulse
+    // to the rise and throw him far above the level.
+    PlayerWorld w;
+    w.open(presser(20) + ", " + kGround + ", " + tileRow("Block_3", 3, -0.2f, -0.4f) + ", " + character(0, -0.6f, 0));
+    w.fx.run(20);
+    float highest = bottom(w);
+    while (player(w).collider()->isTrigger()) {
+        script(w).Jump();
+        w.fx.run(1);
+        highest = std::max(highest, bottom(w));
+    }
+    w.fx.run(60);
+    EXPECT_EQ(w.clips("Jump_character"), 1);
+    EXPECT_LT(highest, 0.6f);
+    EXPECT_NEAR(bottom(w), 0.0f, 0.03f);
 }
 
 TEST(CharacterJump, FromTheFloorOfACorridorOfFillToTheFloorAbove) {

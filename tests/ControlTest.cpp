@@ -311,7 +311,7 @@ struct DeathCase {
     engine::ScriptedAdService::Availability ads;
     engine::ShowResult result;
     int countAfter;
-    int adverts;      ///< asked for in consecutive frame steps until the scene changes
+    int adverts;      ///< shown; the service is not ready again before the scene changes
     int leaveDelay;  ///< frame steps from the one that finds no player to the load of "Levels"; 0: never
 };
 
@@ -351,15 +351,15 @@ TEST_P(ControlDeath, PlayerGoneReturnsToTheLevelSelect) {
 using Avail = engine::ScriptedAdService::Availability;
 using Result = engine::ShowResult;
 
-// An advert's result arrives at the start of the frame after it was shown; that frame step still asks for
-// one more before the level select replaces the level, and its result finds no controller.
+// An advert's result arrives at the start of the frame after it was shown; that frame step asks again, but
+// the service is reloading (as in the window), so one death shows one advert.
 INSTANTIATE_TEST_SUITE_P(
     Counts, ControlDeath,
     ::testing::Values(DeathCase{"FirstDeath", -1, true, Avail::Ready, Result::Finished, 1, 0, 21},
                       DeathCase{"FifthToSixth", 5, true, Avail::Ready, Result::Finished, 6, 0, 21},
-                      DeathCase{"AdvertFinished", 6, true, Avail::Ready, Result::Finished, 0, 2, 22},
-                      DeathCase{"AdvertSkipped", 6, true, Avail::Ready, Result::Skipped, 0, 2, 22},
-                      DeathCase{"AdvertFailed", 6, true, Avail::Ready, Result::Failed, 6, 2, 22},
+                      DeathCase{"AdvertFinished", 6, true, Avail::Ready, Result::Finished, 0, 1, 22},
+                      DeathCase{"AdvertSkipped", 6, true, Avail::Ready, Result::Skipped, 0, 1, 22},
+                      DeathCase{"AdvertFailed", 6, true, Avail::Ready, Result::Failed, 6, 1, 22},
                       DeathCase{"NoNetwork", 6, false, Avail::Ready, Result::Finished, 6, 0, 21},
                       DeathCase{"AdvertNeverReady", 6, true, Avail::NotReady, Result::Finished, 6, 0, 0}),
     [](const ::testing::TestParamInfo<DeathCase>& info) { return std::string(info.param.label); });
@@ -377,7 +377,7 @@ TEST(Control, EverySeventhDeathShowsTheAdvert) {
         ASSERT_EQ(s.scene().name(), "Levels") << "death " << death;
         advertsPerDeath.push_back(static_cast<int>(s.log().adverts.size() - before));
     }
-    EXPECT_EQ(advertsPerDeath, (std::vector<int>{0, 0, 0, 0, 0, 0, 2, 0}));
+    EXPECT_EQ(advertsPerDeath, (std::vector<int>{0, 0, 0, 0, 0, 0, 1, 0}));
     EXPECT_EQ(w.fx.store.get("Smerti_schet"), 1);
 }
 

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "Fixture.h"
 #include "ScenerySupport.h"
@@ -47,6 +48,7 @@ TEST(SceneryLongRun, TenMinutesOfEverySpawnerStayUnderTheCaps) {
     int bound = 9;  // the spawners themselves
     for (const auto& [tag, most] : bounds()) bound += most;
     std::map<std::string, int> highest;
+    std::vector<engine::ObjectRef> standingDrops;
 
     const auto began = std::chrono::steady_clock::now();
     f.start("S");
@@ -65,13 +67,15 @@ TEST(SceneryLongRun, TenMinutesOfEverySpawnerStayUnderTheCaps) {
             // Nothing falls while time stands, so the falling kinds have filled their caps and wait.
             EXPECT_EQ(countTagged(f.current(), "Kaplia"), 51);
             EXPECT_GT(countTagged(f.current(), "UK"), 30);
+            for (engine::GameObject* drop : f.current().findAllWithTag("Kaplia"))
+                standingDrops.push_back(engine::Scene::ref(drop));
         }
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
     RecordProperty("seconds", std::to_string(seconds));
     for (const auto& [tag, most] : bounds()) EXPECT_GT(highest[tag], most / 2) << tag << " was spawned";
-    // Time runs again: the drops have fallen and made room.
-    EXPECT_LT(countTagged(f.current(), "Kaplia"), 51);
+    // Time runs again: the drops that waited have fallen and made room for new ones.
+    for (engine::ObjectRef drop : standingDrops) EXPECT_EQ(f.current().get(drop), nullptr);
 }
 
 bool holdsSpawner(const engine::Scene& scene) {

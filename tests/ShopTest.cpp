@@ -167,6 +167,7 @@ TEST(Shop, ACoinFromAnAdvertReachesTheButtonsInTheNextFrameStep) {
     world.tapAndRun("But_ADS");
     world.run(1);  // the result arrives at the start of this frame
     EXPECT_EQ(offer(world), (Offer{true, false, false}));
+    world.run(180);  // the next advert loads for 3 s, as in the window
     world.tapAndRun("But_ADS");
     world.run(1);
     EXPECT_EQ(store.get("Schet"), 16);

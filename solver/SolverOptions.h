@@ -29,6 +29,7 @@ struct SolverOptions {
     std::optional<int> jitter;                ///< --trace: play jittered play number K of --tolerance
     std::optional<std::filesystem::path> tolerance; ///< measure how well this replay file holds up
     std::optional<std::filesystem::path> analyse;   ///< measure every replay file in this folder
+    std::optional<std::filesystem::path> polish;    ///< polish every replay file in this folder
 
     /// The virtual clock start of a seed.
     static long long clockMsOf(int seed) { return 1000LL * seed; }

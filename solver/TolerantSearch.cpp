@@ -61,10 +61,25 @@ Script TolerantSearch::nudged(const Script& script, double seconds, std::int64_t
     return best;
 }
 
+TolerantSearch::Polished TolerantSearch::polish(const Script& script, double seconds) const {
+    const Tolerance tolerance(game_, level_, clockMs_);
+    Polished out;
+    const Script better = nudged(tolerance.centred(script), seconds, out.frames);
+    // Played as the replay test plays it: to the scene load, past a death's countdown.
+    LevelRun check(game_, level_, clockMs_, false);
+    check.runTo(better, better.lastFrame() + kFramesAfterLastTap);
+    out.cleared = check.outcome() == Outcome::Cleared;
+    out.script = better.before(check.outcomeFrame() + 1);
+    out.clearFrame = check.outcomeFrame();
+    out.nextScene = check.loadedScene();
+    out.tolerance = out.cleared ? tolerance.percent(out.script) : 0;
+    out.frames += tolerance.frames();
+    return out;
+}
+
 TolerantClear TolerantSearch::run() {
     const auto started = Clock::now();
     auto elapsed = [&] { return std::chrono::duration<double>(Clock::now() - started).count(); };
-    const Tolerance tolerance(game_, level_, clockMs_);
     TolerantClear best;
     best.tolerance = -1;
     while (elapsed() < limits_.budgetSeconds && best.tolerance < 100) {
@@ -78,24 +93,19 @@ TolerantClear TolerantSearch::run() {
             if (best.tolerance < 0) best.clear = found;
             break;
         }
-        const double left = limits_.budgetSeconds - elapsed();
-        const Script centred = nudged(tolerance.centred(found.script), std::min(kNudgeSeconds, left), best.frames);
-        // Played as the replay test plays it: to the scene load, past a death's countdown.
-        LevelRun check(game_, level_, clockMs_, false);
-        check.runTo(centred, centred.lastFrame() + kFramesAfterLastTap);
-        if (check.outcome() == Outcome::Cleared) {
-            found.script = centred.before(check.outcomeFrame() + 1);
-            found.clearFrame = check.outcomeFrame();
-            found.nextScene = check.loadedScene();
+        const Polished polished = polish(found.script, std::min(kNudgeSeconds, limits_.budgetSeconds - elapsed()));
+        best.frames += polished.frames;
+        if (polished.cleared) {
+            found.script = polished.script;
+            found.clearFrame = polished.clearFrame;
+            found.nextScene = polished.nextScene;
         }
-        const int percent = tolerance.percent(found.script);
-        if (percent > best.tolerance) {
+        if (polished.cleared && polished.tolerance > best.tolerance) {
             best.clear = found;
-            best.tolerance = percent;
+            best.tolerance = polished.tolerance;
         }
     }
     best.tolerance = std::max(best.tolerance, 0);
-    best.frames += tolerance.frames();
     best.seconds = elapsed();
     return best;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "solver/Solver.h"
 
@@ -27,6 +28,18 @@ public:
     TolerantSearch(const GameContent& game, int level, std::int64_t clockMs, SolveLimits limits);
 
     TolerantClear run();
+
+    /// A clearing script after centring and nudging.
+    struct Polished {
+        bool cleared = false;  ///< still clears played as the replay test plays it
+        Script script;
+        int clearFrame = 0;
+        std::string nextScene;
+        int tolerance = 0;
+        std::int64_t frames = 0;  ///< simulated to polish and measure it
+    };
+    /// Centres the taps of a clearing script and nudges them for `seconds`.
+    Polished polish(const Script& script, double seconds) const;
 
 private:
     /// Nudges taps of a clearing script until `seconds` have passed; returns the best script found and

@@ -131,13 +131,51 @@ int tolerance(const GameContent& game, const SolverOptions& o) {
     return 0;
 }
 
-int analyse(const GameContent& game, const SolverOptions& o) {
+/// The solver's replay files in a folder, in name order.
+std::vector<std::filesystem::path> replayFilesIn(const std::filesystem::path& folder) {
     std::vector<std::filesystem::path> files;
-    for (const auto& entry : std::filesystem::directory_iterator(*o.analyse)) {
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         const std::string name = entry.path().filename().string();
         if (name.starts_with("level_") && entry.path().extension() == ".txt") files.push_back(entry.path());
     }
     std::sort(files.begin(), files.end());
+    return files;
+}
+
+int polish(const GameContent& game, const SolverOptions& o) {
+    const auto files = replayFilesIn(*o.polish);
+    std::vector<ReplayFile> replays;
+    for (const auto& file : files) replays.push_back(ReplayFile::read(file));
+    const Batch batch(game, SolveLimits{}, o.jobs);
+    int failed = 0;
+    batch.forEach(
+        replays.size(),
+        [&](std::size_t i) {
+            ReplayFile& r = replays[i];
+            const TolerantSearch search(game, r.level, r.clockMs, SolveLimits{});
+            const auto polished = search.polish(r.script, o.budgetSeconds);
+            r.searchFrames += polished.frames;
+            if (!polished.cleared || polished.tolerance <= r.tolerance) return;
+            r.script = polished.script;
+            r.expectScene = polished.nextScene;
+            r.expectFrame = polished.clearFrame;
+            r.tolerance = polished.tolerance;
+        },
+        [&](std::size_t i, int done) {
+            std::fprintf(stderr, "%3d/%zu %s: tolerance %d%%\n", done, replays.size(),
+                         files[i].filename().string().c_str(), replays[i].tolerance);
+            try {
+                replays[i].write(files[i]);
+            } catch (const std::exception& e) {
+                std::fprintf(stderr, "hopshot-solve: %s\n", e.what());
+                ++failed;
+            }
+        });
+    return failed == 0 ? 0 : 1;
+}
+
+int analyse(const GameContent& game, const SolverOptions& o) {
+    const auto files = replayFilesIn(*o.analyse);
     std::vector<ReplayFile> replays;
     for (const auto& file : files) replays.push_back(ReplayFile::read(file));
     std::vector<ReplayAnalysis> results(replays.size());
@@ -195,6 +233,7 @@ int main(int argc, char** argv) {
         if (options.trace) return trace(game, options);
         if (options.tolerance) return tolerance(game, options);
         if (options.analyse) return analyse(game, options);
+        if (options.polish) return polish(game, options);
         return options.all ? solveAll(game, options) : solveOne(game, options);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "hopshot-solve: %s\n", e.what());

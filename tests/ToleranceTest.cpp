@@ -130,9 +130,11 @@ TEST(ToleranceOptions, FileCommandsTakeTheLevelFromTheHeaderAndComeOneAtATime) {
     EXPECT_TRUE(parseSolverOptions({"--tolerance", "a.txt"}).tolerance.has_value());
     EXPECT_TRUE(parseSolverOptions({"--analyse", "dir", "--jobs", "2"}).analyse.has_value());
     EXPECT_EQ(parseSolverOptions({"--trace", "a.txt", "--jitter", "7"}).jitter, 7);
+    EXPECT_EQ(parseSolverOptions({"--polish", "dir", "--budget", "30"}).budgetSeconds, 30.0);
     const std::vector<std::vector<std::string>> wrong{
         {"--tolerance", "a.txt", "--level", "3"},
         {"--tolerance", "a.txt", "--analyse", "dir"},
+        {"--polish", "dir", "--level", "4"},
         {"--analyse", "dir", "--jobs", "-1"},
         {"--tolerance"},
         {"--tolerance", "a.txt", "--jitter", "3"},

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <vector>
 
 #include "solver/Solver.h"
+#include "solver/TolerantSearch.h"
 
 namespace solver {
 
@@ -18,7 +20,7 @@ struct BatchJob {
 /// A finished search of a batch.
 struct BatchResult {
     BatchJob job;
-    SolveResult result;
+    TolerantClear result;
 };
 
 /// Runs searches on a pool of threads, each with its own level runs (the content is shared, read only).
@@ -31,6 +33,11 @@ public:
     /// Results come back in the order of `jobs`.
     std::vector<BatchResult> run(const std::vector<BatchJob>& jobs,
                                  const std::function<void(const BatchResult&, int doneCount)>& onDone) const;
+
+    /// Calls `work(i)` for every i below `count` on the batch's threads, each i once; `onDone` (under a
+    /// lock) after each. Any level runs the work makes may run side by side.
+    void forEach(std::size_t count, const std::function<void(std::size_t)>& work,
+                 const std::function<void(std::size_t, int doneCount)>& onDone) const;
 
     int threads() const { return threads_; }
 

@@ -14,11 +14,40 @@ constexpr float kSpikeDanger = 0.5f;  // spikes this close ahead (cell centre) a
 constexpr float kMinSpacing = 0.5f;   // shooting places keep this far from the enemy itself
 constexpr float kFloorAbove = 0.8f;   // the next floor up, which a jump's rise passes (it tops out near 1)
 
+constexpr float kSameThing = 0.35f;     // a sighting this close to one of the last look is the same thing
+constexpr float kStillPerLook = 0.02f;  // moved less than this since the last look: standing still
+
 bool sameRow(engine::Vec2 a, engine::Vec2 b) { return std::fabs(a.y - b.y) < kRowBand; }
 
 bool contains(const std::vector<Button>& taps, Button b) { return std::find(taps.begin(), taps.end(), b) != taps.end(); }
 
 }  // namespace
+
+template <class View>
+void Pilot::notice(std::vector<View>& now, std::vector<Sighting>& seen, int frame) const {
+    std::vector<Sighting> next;
+    std::vector<View> noticed;
+    for (const View& view : now) {
+        Sighting sighting{view.at, frame, false};
+        const Sighting* before = nullptr;
+        float nearest = kSameThing;
+        for (const Sighting& old : seen) {
+            const float d = std::fabs(old.at.x - view.at.x) + std::fabs(old.at.y - view.at.y);
+            if (d < nearest) {
+                nearest = d;
+                before = &old;
+            }
+        }
+        if (before) {
+            sighting.moving = nearest > kStillPerLook;
+            sighting.since = sighting.moving && !before->moving ? frame : before->since;
+        }
+        next.push_back(sighting);
+        if (frame - sighting.since >= kReactionFrames) noticed.push_back(view);
+    }
+    seen = std::move(next);
+    now = std::move(noticed);
+}
 
 Pilot::Pilot(const NavGrid& grid, std::uint32_t seed, PilotStyle style) : grid_(grid), rng_(seed), style_(style) {}
 
@@ -148,20 +177,23 @@ void Pilot::navigate(const Observation& now, std::vector<Button>& taps) {
     }
 }
 
-std::vector<Button> Pilot::decide(const Observation& now) {
+std::vector<Button> Pilot::decide(const Observation& seen) {
     std::vector<Button> taps;
+    Observation now = seen;
+    notice(now.enemies, enemiesSeen_, now.frame);
+    notice(now.enemyShots, shotsSeen_, now.frame);
     if (now.characterPresent && !now.dying) {
         if (wantsFire(now)) taps.push_back(Button::Attack);
         else if (!now.shotInFlight && enemyBehindInRange(now)) taps.push_back(Button::Run);
         if (standing(now) && danger(now) && chance(style_.dodge)) taps.push_back(Button::Jump);
         else if (standing(now) && enemyAboveAhead(now) && chance(style_.jumpShot)) taps.push_back(Button::Jump);
-        if (taps.empty()) navigate(now, taps);
+        if (taps.empty()) navigate(seen, taps);
         if (chance(style_.noise)) {
             const Button extra = kButtons[std::uniform_int_distribution<std::size_t>(0, kButtons.size() - 1)(rng_)];
             if (!contains(taps, extra)) taps.push_back(extra);
         }
     }
-    previousShots_ = now.enemyShots;
+    previousShots_ = seen.enemyShots;
     previousFrame_ = now.frame;
     previousY_ = now.at.y;
     if (contains(taps, Button::Run)) lastTurnFrame_ = now.frame;

@@ -23,22 +23,36 @@ struct PilotStyle {
 
 /// Proposes the taps of one decision from what it sees: fire at an enemy ahead in the same row, turn to
 /// one behind, jump over danger, and otherwise head for the nearest shooting place (or the open exit)
-/// along the navigation grid, with some noise. It plans nothing ahead: the search does.
+/// along the navigation grid, with some noise. It plans nothing ahead: the search does. Like a person it
+/// reacts only to what it has had time to notice: an enemy or shot that came into view or started moving
+/// less than kReactionFrames ago is not fired at, turned to or dodged yet.
 class Pilot {
 public:
+    static constexpr int kReactionFrames = 12;
+
     Pilot(const NavGrid& grid, std::uint32_t seed, PilotStyle style);
 
     /// A style drawn from `rng` around the defaults.
     static PilotStyle randomStyle(std::mt19937& rng);
 
     /// The buttons to tap in the next frame (possibly none).
-    std::vector<Button> decide(const Observation& now);
+    std::vector<Button> decide(const Observation& seen);
 
     /// The navigation cost from the character to its current goal (the nearest shooting place, or the
     /// exit once no enemy is left); NavGrid::kUnreachable when there is none.
     float goalDistance(const Observation& now) const;
 
 private:
+    /// An enemy or shot followed from one look to the next.
+    struct Sighting {
+        engine::Vec2 at;
+        int since = 0;  ///< the frame it came into view or started moving
+        bool moving = false;
+    };
+    /// Matches what is seen now with the last look's sightings and keeps the noticed ones in `now`.
+    template <class View>
+    void notice(std::vector<View>& now, std::vector<Sighting>& seen, int frame) const;
+
     std::vector<Cell> goals(const Observation& now) const;
     bool wantsFire(const Observation& now) const;
     bool enemyBehindInRange(const Observation& now) const;
@@ -54,6 +68,8 @@ private:
     std::mt19937 rng_;
     PilotStyle style_;
     std::vector<ShotView> previousShots_;
+    std::vector<Sighting> enemiesSeen_;
+    std::vector<Sighting> shotsSeen_;
     int lastTurnFrame_ = -1000;
     int lastJumpFrame_ = -1000;
     int previousFrame_ = -1000;

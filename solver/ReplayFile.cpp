@@ -14,8 +14,10 @@ std::string ReplayFile::text() const {
         << " --frames " << expectFrame << " --input <this file> --trace\n"
         << "# level " << level << '\n'
         << "# clock-ms " << clockMs << '\n'
-        << "# expect " << expectScene << " at frame " << expectFrame << '\n'
-        << script.toLines();
+        << "# expect " << expectScene << " at frame " << expectFrame << '\n';
+    if (tolerance >= 0) out << "# tolerance " << tolerance << "%\n";
+    if (searchFrames > 0) out << "# search " << searchFrames << " frames, " << searchDeaths << " deaths\n";
+    out << script.toLines();
     return out.str();
 }
 
@@ -34,6 +36,15 @@ ReplayFile ReplayFile::parse(const std::string& text, const std::string& origin)
             std::string at, frameWord;
             haveExpect = (words >> file.expectScene >> at >> frameWord >> file.expectFrame) && at == "at" &&
                          frameWord == "frame";
+        } else if (key == "tolerance") {
+            char percent = 0;
+            if (!(words >> file.tolerance >> percent) || percent != '%' || file.tolerance < 0 || file.tolerance > 100)
+                throw std::runtime_error(origin + ": \"" + line + "\" is not \"# tolerance NN%\"");
+        } else if (key == "search") {
+            std::string frames, deaths;
+            if (!(words >> file.searchFrames >> frames >> file.searchDeaths >> deaths) || frames != "frames," ||
+                deaths != "deaths")
+                throw std::runtime_error(origin + ": \"" + line + "\" is not \"# search N frames, N deaths\"");
         }
     }
     if (!haveLevel || !haveClock || !haveExpect || file.level < 1)

@@ -9,15 +9,21 @@
 namespace solver {
 
 /// A solved level as a headless input file: a header of '#' lines with the level, the virtual clock
-/// start and the expected result, then the taps ("<frame> tap <button>").
+/// start, the expected result and, when known, the share of jittered plays that still clear and what
+/// the search spent to find it; then the taps ("<frame> tap <button>").
 ///   # level 7
 ///   # clock-ms 2000
 ///   # expect Load_8 at frame 1234
+///   # tolerance 96%
+///   # search 1234567 frames, 12 deaths
 struct ReplayFile {
     int level = 0;
     std::int64_t clockMs = 0;
     std::string expectScene;
     int expectFrame = 0;
+    int tolerance = -1;            ///< percent; -1 when the header has none
+    std::int64_t searchFrames = 0; ///< frames simulated to find and polish it (0: not known)
+    int searchDeaths = 0;          ///< rollouts of the search that found it that lost the character
     Script script;
 
     /// The file text.

@@ -32,6 +32,23 @@ std::vector<Button> Script::tapsAt(int frame) const {
     return out;
 }
 
+Script Script::shifted(const std::vector<int>& offsets) const {
+    Script out;
+    out.taps_ = taps_;
+    for (std::size_t i = 0; i < out.taps_.size() && i < offsets.size(); ++i)
+        out.taps_[i].frame = std::max(1, out.taps_[i].frame + offsets[i]);
+    std::stable_sort(out.taps_.begin(), out.taps_.end(), [](const Tap& a, const Tap& b) {
+        return a.frame != b.frame ? a.frame < b.frame : a.button < b.button;
+    });
+    return out;
+}
+
+Script Script::without(std::size_t tap) const {
+    Script out = *this;
+    if (tap < out.taps_.size()) out.taps_.erase(out.taps_.begin() + static_cast<std::ptrdiff_t>(tap));
+    return out;
+}
+
 Script Script::before(int frame) const {
     Script out;
     for (const Tap& tap : taps_)

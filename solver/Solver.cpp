@@ -61,7 +61,7 @@ SolveResult Solver::solve(const std::function<void(const SolveProgress&)>& onPro
     auto elapsed = [&] { return std::chrono::duration<double>(Clock::now() - started).count(); };
     SolveResult result;
     SolveProgress& effort = result.effort;
-    std::mt19937 rng(mix(static_cast<std::uint64_t>(clockMs_), static_cast<std::uint64_t>(level_)));
+    std::mt19937 rng(mix(static_cast<std::uint64_t>(clockMs_), static_cast<std::uint64_t>(level_)) ^ limits_.salt);
     const Pilot measure(grid_, 0, PilotStyle{});
     Archive archive;
 
@@ -110,9 +110,11 @@ SolveResult Solver::solve(const std::function<void(const SolveProgress&)>& onPro
         effort.frontier = live->frame();
         effort.seconds = elapsed();
         const bool alive = live->outcome() == Outcome::Playing || live->outcome() == Outcome::Cleared;
-        if (!alive)
+        if (!alive) {
+            ++effort.deaths;
             for (auto& [place, frame] : found)
                 if (live->outcomeFrame() - frame < kDoomFrames) Archive::doom(*place);
+        }
         const bool fruitful = alive && !found.empty();
         if (from && fruitful) ++from->fruitful;
 

@@ -19,6 +19,7 @@ struct SolveLimits {
     double budgetSeconds = 120.0;  ///< wall time before giving up
     int segmentFrames = 40;        ///< a rollout plays between one and four times this many frames
     int maxFrames = 7200;          ///< a script never grows past this many frames
+    std::uint32_t salt = 0;        ///< another salt makes another search of the same level
 };
 
 /// Where a search stands, for a progress line.
@@ -26,6 +27,7 @@ struct SolveProgress {
     double seconds = 0.0;
     std::int64_t frames = 0;  ///< frames simulated by this search
     int attempts = 0;         ///< continuations tried
+    int deaths = 0;           ///< of those, the ones that lost the character
     int frontier = 0;         ///< frame reached by the last rollout
     int enemiesLeft = 0;      ///< at the current prefix's end
     int bestEnemiesLeft = 0;  ///< fewest ever seen alive

@@ -45,32 +45,51 @@ SolverOptions parseSolverOptions(const std::vector<std::string>& args) {
         else if (flag == "--jobs") o.jobs = number<int>(flag, value());
         else if (flag == "--trace") o.trace = value();
         else if (flag == "--every") o.every = number<int>(flag, value());
+        else if (flag == "--jitter") o.jitter = number<int>(flag, value());
+        else if (flag == "--tolerance") o.tolerance = value();
+        else if (flag == "--analyse") o.analyse = value();
+        else if (flag == "--polish") o.polish = value();
         else throw UsageError("unknown option \"" + flag + "\"");
     }
     if (o.help) return o;
     if (o.every < 1) throw UsageError("--every must be 1 or more");
-    if (o.trace) {
-        if (o.all || o.level) throw UsageError("--trace takes the level and clock start from the file's header");
+    if (o.jitter && (!o.trace || *o.jitter < 0)) throw UsageError("--jitter K (0 or more) goes with --trace");
+    if (o.jobs < 0) throw UsageError("--jobs must be 0 (one per core) or more");
+    const int files = (o.trace ? 1 : 0) + (o.tolerance ? 1 : 0) + (o.analyse ? 1 : 0) + (o.polish ? 1 : 0);
+    if (files > 1) throw UsageError("give one of --trace, --tolerance, --analyse and --polish");
+    if (files == 1) {
+        if (o.all || o.level) throw UsageError("a replay file's header names its level and clock start");
         return o;
     }
     if (o.all == o.level.has_value()) throw UsageError("give either --level N or --all");
     if (o.level && (*o.level < 1 || *o.level > 39)) throw UsageError("--level must be 1 to 39");
     if (o.seed < 1) throw UsageError("--seed must be 1 or more");
-    if (o.jobs < 0) throw UsageError("--jobs must be 0 (one per core) or more");
     return o;
 }
 
 std::string solverUsage() {
     return R"(Usage:
   hopshot-solve --level N [--seed S] [--budget SECONDS] [--out FILE]
-      search taps that clear level N (1..39) from the clock start S x 1000 ms (default seed 1,
-      budget 120 s); writes the replay file when FILE is given
+      search taps a person can play (at most one tap of a button per 10 frames) that clear level N
+      (1..39) from the clock start S x 1000 ms (default seed 1); searches again and again for the
+      budget (default 120 s) and keeps the clear with the best tolerance; writes the replay file when
+      FILE is given
   hopshot-solve --all [--budget SECONDS] [--jobs N] [--out-dir DIR]
-      solve every level from seeds 1, 2 and 3 in parallel (N threads, default one per core), print a
-      table, and write DIR/level_NN_seedS.txt for each solved one
-  hopshot-solve --trace FILE [--every K]
+      the same for every level from seeds 1, 2 and 3 in parallel (N threads, default one per core),
+      print a table, and write DIR/level_NN_seedS.txt for each solved one
+  hopshot-solve --tolerance FILE
+      replay a file 100 times with every tap moved by a random -3 to +3 frames (the same offsets every
+      time) and print, for each tap, how far it can move alone with the level still cleared; the last
+      line is the share of the jittered plays that clear, "tolerance NN%"
+  hopshot-solve --analyse DIR [--jobs N]
+      the same for every level_NN_seedS.txt in DIR, one tab-separated line each (for tools/difficulty)
+  hopshot-solve --polish DIR [--budget SECONDS] [--jobs N]
+      centre and nudge the taps of every level_NN_seedS.txt in DIR for SECONDS each (default 120), and
+      rewrite the files whose tolerance that raises
+  hopshot-solve --trace FILE [--every K] [--jitter J]
       replay a file written by --out (its header names the level and clock start) and print what the
-      solver sees every K frames (default 10)
+      solver sees every K frames (default 10); with --jitter, its taps moved as in jittered play J
+      of --tolerance (0..99)
 )";
 }
 

@@ -1,14 +1,17 @@
 // hopshot-solve: searches tap scripts that clear the levels, and writes them as replay files.
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "solver/Batch.h"
 #include "solver/GameContent.h"
+#include "solver/ReplayAnalysis.h"
 #include "solver/ReplayFile.h"
 #include "solver/Solver.h"
 #include "solver/SolverOptions.h"
@@ -18,36 +21,33 @@ namespace {
 
 using namespace solver;
 
-ReplayFile replayOf(int level, int seed, const SolveResult& result) {
+ReplayFile replayOf(int level, int seed, const TolerantClear& found) {
+    const SolveResult& result = found.clear;
     ReplayFile file;
     file.level = level;
     file.clockMs = SolverOptions::clockMsOf(seed);
     file.expectScene = result.nextScene;
     file.expectFrame = result.clearFrame;
+    file.tolerance = found.tolerance;
+    file.searchFrames = found.frames;
+    file.searchDeaths = result.effort.deaths;
     file.script = result.script;
     return file;
-}
-
-void printProgress(int level, int seed, const SolveProgress& p) {
-    std::fprintf(stderr, "\rlevel %d seed %d: %5.1f s, %d tries, %lld frames (%.0f/s), frontier %d, enemies left %d (best %d)  ",
-                 level, seed, p.seconds, p.attempts, static_cast<long long>(p.frames),
-                 p.seconds > 0 ? static_cast<double>(p.frames) / p.seconds : 0.0, p.frontier, p.enemiesLeft,
-                 p.bestEnemiesLeft);
 }
 
 int solveOne(const GameContent& game, const SolverOptions& o) {
     SolveLimits limits;
     limits.budgetSeconds = o.budgetSeconds;
-    Solver solver(game, *o.level, SolverOptions::clockMsOf(o.seed), limits);
-    const SolveResult result = solver.solve([&](const SolveProgress& p) { printProgress(*o.level, o.seed, p); });
-    printProgress(*o.level, o.seed, result.effort);
-    std::fprintf(stderr, "\n");
+    TolerantSearch search(game, *o.level, SolverOptions::clockMsOf(o.seed), limits);
+    const TolerantClear found = search.run();
+    const SolveResult& result = found.clear;
     const auto& e = result.effort;
     if (!result.cleared) {
         std::printf("level %d seed %d: not cleared in %.1f s (%lld frames simulated); best: %d enemies left\n", *o.level,
                     o.seed, e.seconds, static_cast<long long>(e.frames), e.bestEnemiesLeft);
         if (o.out) {
-            ReplayFile furthest = replayOf(*o.level, o.seed, result);
+            ReplayFile furthest = replayOf(*o.level, o.seed, found);
+            furthest.tolerance = -1;
             furthest.script = result.furthest;
             furthest.expectScene = "nothing";
             furthest.write(*o.out);
@@ -55,11 +55,11 @@ int solveOne(const GameContent& game, const SolverOptions& o) {
         }
         return 1;
     }
-    std::printf("level %d seed %d: cleared, %s loaded in frame %d, %zu taps, %.2f s to solve, %lld frames simulated "
-                "(%.0f frames/s)\n",
-                *o.level, o.seed, result.nextScene.c_str(), result.clearFrame, result.script.size(), e.seconds,
-                static_cast<long long>(e.frames), e.seconds > 0 ? static_cast<double>(e.frames) / e.seconds : 0.0);
-    if (o.out) replayOf(*o.level, o.seed, result).write(*o.out);
+    std::printf("level %d seed %d: cleared, %s loaded in frame %d, %zu taps, tolerance %d%%; best of %d searches "
+                "in %.1f s, %lld frames simulated (its search lost the character %d times)\n",
+                *o.level, o.seed, result.nextScene.c_str(), result.clearFrame, result.script.size(), found.tolerance,
+                found.searches, found.seconds, static_cast<long long>(found.frames), e.deaths);
+    if (o.out) replayOf(*o.level, o.seed, found).write(*o.out);
     return 0;
 }
 
@@ -75,9 +75,10 @@ int solveAll(const GameContent& game, const SolverOptions& o) {
     std::fprintf(stderr, "solving %zu level runs on %d threads\n", jobs.size(), batch.threads());
     const auto started = std::chrono::steady_clock::now();
     const auto results = batch.run(jobs, [&](const BatchResult& r, int done) {
-        std::fprintf(stderr, "\r%3d/%zu done; level %d seed %d %s in %.1f s        ", done, jobs.size(), r.job.level,
-                     r.job.seed, r.result.cleared ? "cleared" : "NOT CLEARED", r.result.effort.seconds);
-        if (!r.result.cleared || o.outDir.empty()) return;
+        std::fprintf(stderr, "%3d/%zu done; level %d seed %d %s, tolerance %d%%, %d searches in %.1f s\n", done,
+                     jobs.size(), r.job.level, r.job.seed, r.result.clear.cleared ? "cleared" : "NOT CLEARED",
+                     r.result.tolerance, r.result.searches, r.result.seconds);
+        if (!r.result.clear.cleared || o.outDir.empty()) return;
         try {
             replayOf(r.job.level, r.job.seed, r.result).write(o.outDir / ReplayFile::fileName(r.job.level, r.job.seed));
         } catch (const std::exception& e) {
@@ -86,26 +87,129 @@ int solveAll(const GameContent& game, const SolverOptions& o) {
         }
     });
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    std::fprintf(stderr, "\n");
-    std::printf("level  seed  clock-ms  result     frames  taps  seconds  rollouts  simulated\n");
-    long long simulated = 0;
+    std::printf("level  seed  clock-ms  result     frames  taps  tolerance  searches  seconds  rollouts  deaths  simulated\n");
     int cleared = 0;
     for (const BatchResult& r : results) {
-        const auto& e = r.result.effort;
-        simulated += e.frames;
-        cleared += r.result.cleared ? 1 : 0;
-        std::printf("%5d  %4d  %8lld  %-9s  %6d  %4zu  %7.2f  %8d  %9lld\n", r.job.level, r.job.seed,
-                    SolverOptions::clockMsOf(r.job.seed), r.result.cleared ? "cleared" : "NOT", r.result.clearFrame,
-                    r.result.script.size(), e.seconds, e.attempts, static_cast<long long>(e.frames));
+        const SolveResult& clear = r.result.clear;
+        const auto& e = clear.effort;
+        cleared += clear.cleared ? 1 : 0;
+        std::printf("%5d  %4d  %8lld  %-9s  %6d  %4zu  %8d%%  %8d  %7.1f  %8d  %6d  %9lld\n", r.job.level, r.job.seed,
+                    SolverOptions::clockMsOf(r.job.seed), clear.cleared ? "cleared" : "NOT", clear.clearFrame,
+                    clear.script.size(), r.result.tolerance, r.result.searches, r.result.seconds, e.attempts, e.deaths,
+                    static_cast<long long>(r.result.frames));
     }
-    std::printf("%d of %zu cleared in %.1f s wall time on %d threads; %lld frames simulated (%.0f frames/s in all)\n",
-                cleared, results.size(), wall, batch.threads(), simulated, static_cast<double>(simulated) / wall);
+    std::printf("%d of %zu cleared in %.1f s wall time on %d threads\n", cleared, results.size(), wall,
+                batch.threads());
     return cleared == static_cast<int>(results.size()) && unwritten == 0 ? 0 : 1;
+}
+
+int tolerance(const GameContent& game, const SolverOptions& o) {
+    const ReplayAnalysis a = ReplayAnalysis::of(game, ReplayFile::read(*o.tolerance));
+    if (!a.clears) {
+        std::printf("%s does not clear level %d as it stands\ntolerance 0%%\n", o.tolerance->string().c_str(),
+                    a.replay.level);
+        return 1;
+    }
+    std::printf("tap  frame  button      earliest  latest  (frames it can move alone, up to %d either way)\n",
+                Tolerance::kWindowReach);
+    for (std::size_t i = 0; i < a.windows.size(); ++i) {
+        const Tap& tap = a.replay.script.taps()[i];
+        std::printf("%3zu  %5d  %-10s  %+8d  %+6d\n", i + 1, tap.frame, buttonName(tap.button).c_str(),
+                    a.windows[i].earliest, a.windows[i].latest);
+    }
+    if (!a.windows.empty())
+        std::printf("tightest: tap %zu, a window of %d frames\n", a.tightest() + 1, a.windows[a.tightest()].width());
+    std::printf("%d jittered plays (every tap moved by -%d to +%d frames)\n", Tolerance::kRuns, Tolerance::kSpread,
+                Tolerance::kSpread);
+    // Where the failed plays end tells which stretch of the level is the hard one.
+    std::map<std::pair<std::string, int>, int> failed;
+    for (const PlayEnd& end : a.plays)
+        if (end.outcome != Outcome::Cleared) ++failed[{outcomeName(end.outcome), end.frame / 60}];
+    for (const auto& [where, count] : failed)
+        std::printf("  %3d %s in second %d\n", count, where.first.c_str(), where.second);
+    std::printf("tolerance %d%%\n", a.tolerance);
+    return 0;
+}
+
+/// The solver's replay files in a folder, in name order.
+std::vector<std::filesystem::path> replayFilesIn(const std::filesystem::path& folder) {
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with("level_") && entry.path().extension() == ".txt") files.push_back(entry.path());
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+int polish(const GameContent& game, const SolverOptions& o) {
+    const auto files = replayFilesIn(*o.polish);
+    std::vector<ReplayFile> replays;
+    for (const auto& file : files) replays.push_back(ReplayFile::read(file));
+    const Batch batch(game, SolveLimits{}, o.jobs);
+    int failed = 0;
+    batch.forEach(
+        replays.size(),
+        [&](std::size_t i) {
+            ReplayFile& r = replays[i];
+            const TolerantSearch search(game, r.level, r.clockMs, SolveLimits{});
+            const auto polished = search.polish(r.script, o.budgetSeconds);
+            r.searchFrames += polished.frames;
+            if (!polished.cleared || polished.tolerance <= r.tolerance) return;
+            r.script = polished.script;
+            r.expectScene = polished.nextScene;
+            r.expectFrame = polished.clearFrame;
+            r.tolerance = polished.tolerance;
+        },
+        [&](std::size_t i, int done) {
+            std::fprintf(stderr, "%3d/%zu %s: tolerance %d%%\n", done, replays.size(),
+                         files[i].filename().string().c_str(), replays[i].tolerance);
+            try {
+                replays[i].write(files[i]);
+            } catch (const std::exception& e) {
+                std::fprintf(stderr, "hopshot-solve: %s\n", e.what());
+                ++failed;
+            }
+        });
+    return failed == 0 ? 0 : 1;
+}
+
+int analyse(const GameContent& game, const SolverOptions& o) {
+    const auto files = replayFilesIn(*o.analyse);
+    std::vector<ReplayFile> replays;
+    for (const auto& file : files) replays.push_back(ReplayFile::read(file));
+    std::vector<ReplayAnalysis> results(replays.size());
+    const Batch batch(game, SolveLimits{}, o.jobs);
+    const auto started = std::chrono::steady_clock::now();
+    batch.forEach(
+        replays.size(), [&](std::size_t i) { results[i] = ReplayAnalysis::of(game, replays[i]); },
+        [&](std::size_t i, int done) {
+            std::fprintf(stderr, "%3d/%zu %s: tolerance %d%%\n", done, replays.size(),
+                         files[i].filename().string().c_str(), results[i].tolerance);
+        });
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    std::printf("level\tseed\tclears\tframes\ttaps\ttolerance\tstated\ttightest_tap\ttightest_window\t"
+                "search_frames\tsearch_deaths\n");
+    long long simulated = 0;
+    for (const ReplayAnalysis& a : results) {
+        const auto& r = a.replay;
+        simulated += a.frames;
+        const int window = a.windows.empty() ? 0 : a.windows[a.tightest()].width();
+        std::printf("%d\t%lld\t%d\t%d\t%zu\t%d\t%d\t%zu\t%d\t%lld\t%d\n", r.level,
+                    static_cast<long long>(r.clockMs / 1000), a.clears ? 1 : 0, r.expectFrame, r.script.size(),
+                    a.tolerance, r.tolerance, a.windows.empty() ? 0 : a.tightest() + 1, window,
+                    static_cast<long long>(r.searchFrames), r.searchDeaths);
+    }
+    std::fprintf(stderr, "%zu replays analysed in %.1f s on %d threads, %lld frames simulated\n", results.size(), wall,
+                 batch.threads(), simulated);
+    return 0;
 }
 
 int trace(const GameContent& game, const SolverOptions& o) {
     const ReplayFile replay = ReplayFile::read(*o.trace);
-    traceReplay(game, replay.level, replay.clockMs, replay.script, o.every, stdout);
+    const Script script =
+        o.jitter ? replay.script.shifted(Tolerance::jitter(*o.jitter, replay.script.size())) : replay.script;
+    traceReplay(game, replay.level, replay.clockMs, script, o.every, stdout);
     if (replay.expectFrame > 0) std::printf("expected: %s in frame %d\n", replay.expectScene.c_str(), replay.expectFrame);
     return 0;
 }
@@ -127,6 +231,9 @@ int main(int argc, char** argv) {
     try {
         const GameContent game;
         if (options.trace) return trace(game, options);
+        if (options.tolerance) return tolerance(game, options);
+        if (options.analyse) return analyse(game, options);
+        if (options.polish) return polish(game, options);
         return options.all ? solveAll(game, options) : solveOne(game, options);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "hopshot-solve: %s\n", e.what());

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "solver/LevelRun.h"
+#include "solver/Script.h"
+
+namespace solver {
+
+class GameContent;
+
+/// How far one tap can move, all other taps fixed, with the level still cleared: from `earliest` to
+/// `latest` frames (0 is where it stands; both within ±Tolerance::kWindowReach).
+struct TapWindow {
+    int earliest = 0;
+    int latest = 0;
+    int width() const { return latest - earliest + 1; }
+};
+
+/// How a play ended, and in which frame.
+struct PlayEnd {
+    Outcome outcome = Outcome::Playing;  ///< Playing: still in the level when its time ran out
+    int frame = 0;
+};
+
+/// How well a script holds up when a person plays it: taps land a few frames early or late.
+/// A play counts as cleared when it reaches the exit's next scene with no life lost, in any frame.
+class Tolerance {
+public:
+    static constexpr int kSpread = 3;        ///< every tap moves by a whole number of frames in [-3, +3]
+    static constexpr int kRuns = 100;        ///< jittered plays behind one figure
+    static constexpr int kWindowReach = 12;  ///< the single-tap view looks this many frames either way
+
+    Tolerance(const GameContent& game, int level, std::int64_t clockMs);
+
+    /// Plays the script once from the start of the level, until it is decided or the time after its
+    /// last tap has run out.
+    PlayEnd play(const Script& script) const;
+    bool clears(const Script& script) const { return play(script).outcome == Outcome::Cleared; }
+    /// The ends of the first `runs` jittered plays (the ones percent() counts).
+    std::vector<PlayEnd> jitteredPlays(const Script& script, int runs = kRuns) const;
+    /// The share of `runs` plays that clear, in percent, each with every tap moved independently by a
+    /// random offset in [-kSpread, +kSpread]. The offsets come from a fixed seed, so the figure repeats;
+    /// the first `runs` of the kRuns plays are the same whatever `runs` is.
+    int percent(const Script& script, int runs = kRuns) const;
+    /// The ends of those of the jittered plays `first` .. `first + runs - 1` that fail; stops looking once
+    /// `enough` have failed.
+    std::vector<PlayEnd> failures(const Script& script, int first, int runs, std::size_t enough) const;
+    /// The window of tap `tap` (an index into the script's taps); `script` must clear.
+    TapWindow window(const Script& script, std::size_t tap) const;
+    /// The window of each tap, in the script's order.
+    std::vector<TapWindow> windows(const Script& script) const;
+    /// The script with each tap in turn moved to the middle of its window (as far as the gap rule lets
+    /// it), so that a tap late or early either way still clears. `script` must clear.
+    Script centred(const Script& script) const;
+
+    /// The offsets of jittered play `run` for a script of `taps` taps: the same on every machine.
+    static std::vector<int> jitter(int run, std::size_t taps);
+    /// Frames simulated so far by this object (every play, cleared or not).
+    std::int64_t frames() const { return frames_; }
+
+private:
+    bool clearsMoved(const Script& script, std::size_t tap, int offset) const;
+
+    const GameContent& game_;
+    int level_;
+    std::int64_t clockMs_;
+    mutable std::int64_t frames_ = 0;
+};
+
+}  // namespace solver

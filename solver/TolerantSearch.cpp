@@ -1,0 +1,113 @@
+#include "solver/TolerantSearch.h"
+
+#include <algorithm>
+#include <chrono>
+#include <random>
+
+#include "solver/LevelRun.h"
+#include "solver/Tolerance.h"
+
+namespace solver {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// After its last tap a clear has this long to reach the exit.
+constexpr int kFramesAfterLastTap = 600;
+// The jittered plays the nudging is judged on: apart from the ones the tolerance figure is measured on.
+constexpr int kNudgeRunsFrom = 1000;
+constexpr int kNudgeRuns = 60;
+// A play lost in some frame is blamed on the taps of this many frames before it.
+constexpr int kBlameFrames = 90;
+// A nudge moves a tap by up to this many frames.
+constexpr int kNudgeReach = 6;
+// Each clear found is nudged for at most this long.
+constexpr double kNudgeSeconds = 25.0;
+
+}  // namespace
+
+TolerantSearch::TolerantSearch(const GameContent& game, int level, std::int64_t clockMs, SolveLimits limits)
+    : game_(game), level_(level), clockMs_(clockMs), limits_(limits) {}
+
+Script TolerantSearch::nudged(const Script& script, double seconds, std::int64_t& frames) const {
+    const auto started = Clock::now();
+    const Tolerance tolerance(game_, level_, clockMs_);
+    std::mt19937 rng(static_cast<std::uint32_t>(level_ * 7919 + clockMs_));
+    Script best = script;
+    auto failed = tolerance.failures(best, kNudgeRunsFrom, kNudgeRuns, kNudgeRuns);
+    while (!failed.empty() && best.size() > 0 &&
+           std::chrono::duration<double>(Clock::now() - started).count() < seconds) {
+        // Mostly a tap shortly before a failed play was lost: the one to blame is among them.
+        std::size_t i = rng() % best.size();
+        const int lost = failed[rng() % failed.size()].frame;
+        std::vector<std::size_t> suspects;
+        for (std::size_t j = 0; j < best.size(); ++j)
+            if (best.taps()[j].frame <= lost && best.taps()[j].frame > lost - kBlameFrames) suspects.push_back(j);
+        if (!suspects.empty() && rng() % 4 != 0) i = suspects[rng() % suspects.size()];
+        // The tap dropped (many are the pilot's idle ones) or moved a few frames.
+        const bool drop = rng() % 3 == 0;
+        const int offset = static_cast<int>(rng() % (2 * kNudgeReach + 1)) - kNudgeReach;
+        if (!drop && offset == 0) continue;
+        Script moved = best.without(i);
+        if (!drop && !moved.add(best.taps()[i].frame + offset, best.taps()[i].button)) continue;
+        // Ties are taken too, so that the script drifts across flat stretches (and sheds taps).
+        auto now = tolerance.failures(moved, kNudgeRunsFrom, kNudgeRuns, failed.size() + 1);
+        if (now.size() <= failed.size() && tolerance.clears(moved)) {
+            best = moved;
+            failed = std::move(now);
+        }
+    }
+    frames += tolerance.frames();
+    return best;
+}
+
+TolerantSearch::Polished TolerantSearch::polish(const Script& script, double seconds) const {
+    const Tolerance tolerance(game_, level_, clockMs_);
+    Polished out;
+    const Script better = nudged(tolerance.centred(script), seconds, out.frames);
+    // Played as the replay test plays it: to the scene load, past a death's countdown.
+    LevelRun check(game_, level_, clockMs_, false);
+    check.runTo(better, better.lastFrame() + kFramesAfterLastTap);
+    out.cleared = check.outcome() == Outcome::Cleared;
+    out.script = better.before(check.outcomeFrame() + 1);
+    out.clearFrame = check.outcomeFrame();
+    out.nextScene = check.loadedScene();
+    out.tolerance = out.cleared ? tolerance.percent(out.script) : 0;
+    out.frames += tolerance.frames();
+    return out;
+}
+
+TolerantClear TolerantSearch::run() {
+    const auto started = Clock::now();
+    auto elapsed = [&] { return std::chrono::duration<double>(Clock::now() - started).count(); };
+    TolerantClear best;
+    best.tolerance = -1;
+    while (elapsed() < limits_.budgetSeconds && best.tolerance < 100) {
+        SolveLimits limits = limits_;
+        limits.budgetSeconds = limits_.budgetSeconds - elapsed();
+        limits.salt = static_cast<std::uint32_t>(best.searches++);
+        Solver solver(game_, level_, clockMs_, limits);
+        SolveResult found = solver.solve();
+        best.frames += found.effort.frames;
+        if (!found.cleared) {
+            if (best.tolerance < 0) best.clear = found;
+            break;
+        }
+        const Polished polished = polish(found.script, std::min(kNudgeSeconds, limits_.budgetSeconds - elapsed()));
+        best.frames += polished.frames;
+        if (polished.cleared) {
+            found.script = polished.script;
+            found.clearFrame = polished.clearFrame;
+            found.nextScene = polished.nextScene;
+        }
+        if (polished.cleared && polished.tolerance > best.tolerance) {
+            best.clear = found;
+            best.tolerance = polished.tolerance;
+        }
+    }
+    best.tolerance = std::max(best.tolerance, 0);
+    best.seconds = elapsed();
+    return best;
+}
+
+}  // namespace solver

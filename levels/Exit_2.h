@@ -17,6 +17,11 @@ namespace levels {
 /// The level's exit (template Block_Exit_2): shut while any enemy lives, opens over 13 frame steps once
 /// none is left, and 20 frame steps after the player walks in records the next level and moves on.
 class Exit_2 : public engine::Behaviour {
+public:
+    // Its row of the table of differences (with kStatus, below the member it names).
+    // Levels 1 to 17 go on to the next level's loading scene; level 18 returns to the level select.
+    static constexpr NextScenes kNextScenes{17, 18};
+
 private:
     std::string Exit_status_2 = "Idle";
     engine::Animator* animator = nullptr;
@@ -43,10 +48,6 @@ public:
     void onTriggerEnter(engine::Collider& other) override;
     /// Raises "MaxLevel" to the next level if needed and loads the next scene of this exit's table.
     void Perehod();
-
-    // Its row of the table of differences.
-    // Levels 1 to 17 go on to the next level's loading scene; level 18 returns to the level select.
-    static constexpr NextScenes kNextScenes{17, 18};
 
 private:
     friend struct ExitFlow;

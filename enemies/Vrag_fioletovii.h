@@ -22,6 +22,15 @@ enum class CharStateFioletovii {
 
 /// The wizard blob: walks like Vrag_g but fires once per cycle, and takes two hits.
 class Vrag_fioletovii : public game::Unit {
+    // Its row of the table of differences.
+    friend struct EnemyFlow;
+    static constexpr CharStateFioletovii kRun = CharStateFioletovii::Vrag_fioletovii_run2;
+    static constexpr CharStateFioletovii kRunHurt = CharStateFioletovii::Vrag_fioletovii_run;
+    static constexpr CharStateFioletovii kIdle = CharStateFioletovii::Vrag_fioletovii_idle2;
+    static constexpr CharStateFioletovii kIdleHurt = CharStateFioletovii::Vrag_fioletovii_idle;
+    static constexpr CharStateFioletovii kDeath = CharStateFioletovii::Vrag_fioletovii_death;
+    static constexpr float kShotFrames[] = {88.0f};
+
 private:
     int MaxLevel = 0;
     int t_level = 0;
@@ -76,16 +85,6 @@ public:
 protected:
     /// The first hit only takes the extra life; the next one starts the death.
     void Die() override;
-
-private:
-    // Its row of the table of differences.
-    friend struct EnemyFlow;
-    static constexpr CharStateFioletovii kRun = CharStateFioletovii::Vrag_fioletovii_run2;
-    static constexpr CharStateFioletovii kRunHurt = CharStateFioletovii::Vrag_fioletovii_run;
-    static constexpr CharStateFioletovii kIdle = CharStateFioletovii::Vrag_fioletovii_idle2;
-    static constexpr CharStateFioletovii kIdleHurt = CharStateFioletovii::Vrag_fioletovii_idle;
-    static constexpr CharStateFioletovii kDeath = CharStateFioletovii::Vrag_fioletovii_death;
-    static constexpr float kShotFrames[] = {88.0f};
 };
 
 }  // namespace enemies

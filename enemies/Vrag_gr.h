@@ -17,6 +17,12 @@ enum class CharStateGR { V_GR_Idle = 0, V_GR_Run = 1, V_GR_Death = 2 };
 /// The frog: never stops for its shot window but rolls in it between a jump and a shot both ways; jumps
 /// away from another enemy it walks into heading right, passing through bodies while it rises.
 class Vrag_gr : public game::Unit {
+    // Its row of the table of differences.
+    friend struct EnemyFlow;
+    static constexpr CharStateGR kRun = CharStateGR::V_GR_Run;
+    static constexpr CharStateGR kIdle = CharStateGR::V_GR_Idle;
+    static constexpr CharStateGR kDeath = CharStateGR::V_GR_Death;
+
 private:
     int MaxLevel = 0;
     int t_level = 0;
@@ -80,12 +86,6 @@ private:
     void livingStep();
     void countDownJump();
     void shotCycle();
-
-    // Its row of the table of differences.
-    friend struct EnemyFlow;
-    static constexpr CharStateGR kRun = CharStateGR::V_GR_Run;
-    static constexpr CharStateGR kIdle = CharStateGR::V_GR_Idle;
-    static constexpr CharStateGR kDeath = CharStateGR::V_GR_Death;
 };
 
 }  // namespace enemies

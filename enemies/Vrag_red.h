@@ -17,6 +17,12 @@ enum class CharStateRed { V_Red_Idle = 0, V_Red_Run = 1, V_Red_Death = 2 };
 /// The imp: looks for the ledge before it walks, and stops briefly once per cycle to throw one pair of shots
 /// from above its head, still facing the way it came.
 class Vrag_red : public game::Unit {
+    // Its row of the table of differences.
+    friend struct EnemyFlow;
+    static constexpr CharStateRed kRun = CharStateRed::V_Red_Run;
+    static constexpr CharStateRed kIdle = CharStateRed::V_Red_Idle;
+    static constexpr CharStateRed kDeath = CharStateRed::V_Red_Death;
+
 private:
     int MaxLevel = 0;
     int t_level = 0;
@@ -80,12 +86,6 @@ private:
     void livingStep();
     /// The shot window; false when the enemy stands still for this step.
     bool walksThisStep();
-
-    // Its row of the table of differences.
-    friend struct EnemyFlow;
-    static constexpr CharStateRed kRun = CharStateRed::V_Red_Run;
-    static constexpr CharStateRed kIdle = CharStateRed::V_Red_Idle;
-    static constexpr CharStateRed kDeath = CharStateRed::V_Red_Death;
 };
 
 }  // namespace enemies

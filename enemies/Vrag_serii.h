@@ -17,6 +17,12 @@ enum class CharState7 { Vrag_serii_Idle = 0, Vrag_serii_Run = 1, Vrag_serii_Deat
 /// The stone golem: never stops walking, fires one shot back over every ledge it turns at, and at trigger
 /// points may jump to another point or fire both ways.
 class Vrag_serii : public game::Unit {
+    // Its row of the table of differences.
+    friend struct EnemyFlow;
+    static constexpr CharState7 kRun = CharState7::Vrag_serii_Run;
+    static constexpr CharState7 kIdle = CharState7::Vrag_serii_Idle;
+    static constexpr CharState7 kDeath = CharState7::Vrag_serii_Death;
+
 private:
     int MaxLevel = 0;
     int t_level = 0;
@@ -72,12 +78,6 @@ protected:
 
 private:
     void turnAtLedgesFiring();
-
-    // Its row of the table of differences.
-    friend struct EnemyFlow;
-    static constexpr CharState7 kRun = CharState7::Vrag_serii_Run;
-    static constexpr CharState7 kIdle = CharState7::Vrag_serii_Idle;
-    static constexpr CharState7 kDeath = CharState7::Vrag_serii_Death;
 };
 
 }  // namespace enemies

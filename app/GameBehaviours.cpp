@@ -1,5 +1,6 @@
 #include "app/GameBehaviours.h"
 
+#include "combat/CombatBehaviours.h"
 #include "enemies/EnemyBehaviours.h"
 #include "levels/LevelBehaviours.h"
 #include "menus/MenuBehaviours.h"
@@ -11,6 +12,7 @@ namespace app {
 void registerGameBehaviours(engine::BehaviourRegistry& registry) {
     levels::registerBehaviours(registry);
     player::registerBehaviours(registry);
+    combat::registerBehaviours(registry);
     enemies::registerBehaviours(registry);
     menus::registerBehaviours(registry);
     scenery::registerBehaviours(registry);

@@ -5,6 +5,7 @@
 #include <iostream>
 #include <optional>
 
+#include "app/FirstScene.h"
 #include "app/InputScript.h"
 #include "engine/Content.h"
 #include "engine/HeadlessSession.h"
@@ -72,14 +73,11 @@ int runHeadless(const Options& options, const engine::Content& content, const en
             return 2;
         }
     }
-    const std::string first = options.scene.value_or(content.findScene("Main") ? "Main" : "Load_0");
-    if (!content.findScene(first)) {
-        std::fprintf(stderr, "hopshot: unknown scene \"%s\"\n", first.c_str());
-        return 2;
-    }
+    const std::optional<std::string> first = firstScene(options, content);
+    if (!first) return 2;
 
     engine::HeadlessSession session(content, registry, store, configFrom(options));
-    session.start(first);
+    session.start(*first);
     size_t traced = 0;
     auto trace = [&] {
         const auto& loads = session.engine().sceneLoads();

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <iterator>
 
-#include "menus/SettingsKeys.h"
+#include "game/SettingsKeys.h"
 
 namespace app {
 
@@ -42,9 +42,9 @@ std::pair<std::string, int> parseSet(const std::string& kv) {
     const size_t eq = kv.find('=');
     if (eq == std::string::npos || eq == 0) throw UsageError("--set expects KEY=VALUE, got \"" + kv + "\"");
     const std::string key = kv.substr(0, eq);
-    if (std::none_of(std::begin(menus::kAllKeys), std::end(menus::kAllKeys), [&](const char* k) { return key == k; })) {
+    if (std::none_of(std::begin(game::kAllKeys), std::end(game::kAllKeys), [&](const char* k) { return key == k; })) {
         std::string known;
-        for (const char* k : menus::kAllKeys) known += std::string(known.empty() ? "" : ", ") + k;
+        for (const char* k : game::kAllKeys) known += std::string(known.empty() ? "" : ", ") + k;
         throw UsageError("--set: unknown store key \"" + key + "\" (the keys are " + known + ")");
     }
     return {key, parseNumber<int>("--set " + key, kv.substr(eq + 1))};

@@ -16,6 +16,7 @@
 #include <nlohmann/json.hpp>
 #endif
 
+#include "app/FirstScene.h"
 #include "app/InputScript.h"
 #include "app/KeyBindings.h"
 #include "app/WindowInput.h"
@@ -346,11 +347,8 @@ bool WindowRunner::fullScreen() const {
 
 int WindowRunner::open() {
     Parts& p = *parts_;
-    const std::string first = p.options.scene.value_or(p.content.findScene("Main") ? "Main" : "Load_0");
-    if (!p.content.findScene(first)) {
-        std::fprintf(stderr, "hopshot: unknown scene \"%s\"\n", first.c_str());
-        return 2;
-    }
+    const std::optional<std::string> first = firstScene(p.options, p.content);
+    if (!first) return 2;
     if (p.options.input) {
         try {
             p.script = readInputScript(*p.options.input);
@@ -376,7 +374,7 @@ int WindowRunner::open() {
     const std::optional<std::filesystem::path> keys = p.keysFile();
     p.input = std::make_unique<WindowInput>(*p.game, *p.ads, keys ? KeyBindings::fromFile(*keys) : KeyBindings());
     p.updateViewport();
-    p.game->startScene(first);
+    p.game->startScene(*first);
     p.lastFrame = Clock::now();
     return 0;
 }

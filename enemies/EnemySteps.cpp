@@ -3,8 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
-#include "levels/GenLevel.h"
-#include "menus/SettingsKeys.h"
+#include "game/SettingsKeys.h"
 #include "player/Character.h"
 
 namespace enemies::steps {
@@ -24,25 +23,12 @@ constexpr float kShotDx = 0.22f;
 const char kPoint1Tag[] = "Point_1";
 const char kPoint2Tag[] = "Point_2";
 const char kPoint3Tag[] = "Point_3";
-const char kLevelRootTag[] = "POL";
-const char kPlayerName[] = "Character";
-
-player::Character* player(const engine::Behaviour& self) {
-    engine::GameObject* object = self.scene().find(kPlayerName);
-    return object ? object->behaviour<player::Character>() : nullptr;
-}
 
 engine::Vec2 at(const engine::Behaviour& self) { return self.gameObject().position().xy(); }
 
 }  // namespace
 
-int storedMaxLevel(const engine::Behaviour& self) { return self.engine().store().get(menus::kMaxLevel); }
-
-int levelNumber(const engine::Behaviour& self) {
-    engine::GameObject* root = self.scene().findWithTag(kLevelRootTag);
-    const levels::GenLevel* builder = root ? root->behaviour<levels::GenLevel>() : nullptr;
-    return builder ? builder->nember_level : 0;
-}
+int storedMaxLevel(const engine::Behaviour& self) { return self.engine().store().get(game::kMaxLevel); }
 
 bool groundUnder(const engine::Behaviour& self, float side, float radius) {
     const engine::Vec2 p = at(self);
@@ -107,7 +93,7 @@ void fireBothWays(const engine::Behaviour& self, engine::TemplateRef left, engin
 }
 
 void tellPlayerOfShot(const engine::Behaviour& self) {
-    if (player::Character* character = player(self)) character->Vrag_Attack();
+    if (player::Character* character = player::Character::in(self.scene())) character->Vrag_Attack();
 }
 
 void pushUp(const engine::Behaviour& self, float force) {
@@ -129,7 +115,7 @@ bool countDownDeath(float& DeathTime) {
 
 void deathBurst(const engine::Behaviour& self, engine::TemplateRef pil_1, engine::TemplateRef pil_2,
                 engine::TemplateRef D) {
-    if (player::Character* character = player(self)) character->Vrag_Death();
+    if (player::Character* character = player::Character::in(self.scene())) character->Vrag_Death();
     const engine::Vec2 p = at(self);
     engine::Scene& scene = self.scene();
     scene.instantiate(pil_1, {p.x - 0.1f, p.y - 0.1f});

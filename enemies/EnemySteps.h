@@ -3,14 +3,13 @@
 #include "engine/Refs.h"
 
 namespace engine {
-class Animator;
 class Behaviour;
 class Collider;
 class SpriteRenderer;
 }  // namespace engine
 
-// The steps the nine enemy classes share word for word. Each class calls them from its own frame step in
-// its own order; what differs between the classes stays in the classes.
+// The single steps the nine enemy classes share word for word. EnemyFlow strings the shared sequences of
+// them together; a class with a sequence of its own calls them in its own order.
 namespace enemies::steps {
 
 /// Ledge sensor radius of every class but Vrag_r (world units).
@@ -18,8 +17,6 @@ inline constexpr float kSensorRadius = 0.01f;
 
 /// "MaxLevel" from the settings store (0 when missing).
 int storedMaxLevel(const engine::Behaviour& self);
-/// `nember_level` of the level root tagged "POL", or 0 when the scene has none.
-int levelNumber(const engine::Behaviour& self);
 
 /// A ledge sensor: true when a circle of `radius` at (x + side * 0.12, y - 0.18) touches more than one
 /// collider. The enemy's own collider is always one of them, so this means ground under that corner.

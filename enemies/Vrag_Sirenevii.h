@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Refs.h"
-#include "player/Unit.h"
+#include "game/Unit.h"
 
 namespace engine {
 class Animator;
@@ -22,7 +22,16 @@ enum class CharStateSirenevii {
 
 /// The ghost: walks like Vrag_g but fires once per cycle, takes two hits, and at trigger points may jump to
 /// another point or fire both ways.
-class Vrag_Sirenevii : public player::Unit {
+class Vrag_Sirenevii : public game::Unit {
+    // Its row of the table of differences.
+    friend struct EnemyFlow;
+    static constexpr CharStateSirenevii kRun = CharStateSirenevii::Vrag_Sirenevii_Run;
+    static constexpr CharStateSirenevii kRunHurt = CharStateSirenevii::Vrag_Sirenevii_Run2;
+    static constexpr CharStateSirenevii kIdle = CharStateSirenevii::Vrag_Sirenevii_Idle;
+    static constexpr CharStateSirenevii kIdleHurt = CharStateSirenevii::Vrag_Sirenevii_Idle2;
+    static constexpr CharStateSirenevii kDeath = CharStateSirenevii::Vrag_Sirenevii_Death;
+    static constexpr float kShotFrames[] = {88.0f};
+
 private:
     int MaxLevel = 0;
     int t_level = 0;
@@ -81,19 +90,6 @@ protected:
     void Point_1() override;
     void Point_2() override;
     void Point_3() override;
-
-private:
-    CharStateSirenevii State() const;
-    void State(CharStateSirenevii value);
-
-    void Chack_right();
-    void Chack_left();
-    void livingStep();
-    void dyingStep();
-    void shotCycle();
-    void showState();
-    /// Collider and gravity off, the coin rule; the death countdown follows.
-    void dieForGood();
 };
 
 }  // namespace enemies

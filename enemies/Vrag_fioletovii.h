@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Refs.h"
-#include "player/Unit.h"
+#include "game/Unit.h"
 
 namespace engine {
 class Animator;
@@ -21,7 +21,16 @@ enum class CharStateFioletovii {
 };
 
 /// The wizard blob: walks like Vrag_g but fires once per cycle, and takes two hits.
-class Vrag_fioletovii : public player::Unit {
+class Vrag_fioletovii : public game::Unit {
+    // Its row of the table of differences.
+    friend struct EnemyFlow;
+    static constexpr CharStateFioletovii kRun = CharStateFioletovii::Vrag_fioletovii_run2;
+    static constexpr CharStateFioletovii kRunHurt = CharStateFioletovii::Vrag_fioletovii_run;
+    static constexpr CharStateFioletovii kIdle = CharStateFioletovii::Vrag_fioletovii_idle2;
+    static constexpr CharStateFioletovii kIdleHurt = CharStateFioletovii::Vrag_fioletovii_idle;
+    static constexpr CharStateFioletovii kDeath = CharStateFioletovii::Vrag_fioletovii_death;
+    static constexpr float kShotFrames[] = {88.0f};
+
 private:
     int MaxLevel = 0;
     int t_level = 0;
@@ -76,19 +85,6 @@ public:
 protected:
     /// The first hit only takes the extra life; the next one starts the death.
     void Die() override;
-
-private:
-    CharStateFioletovii State() const;
-    void State(CharStateFioletovii value);
-
-    void Chack_right();
-    void Chack_left();
-    void livingStep();
-    void dyingStep();
-    void shotCycle();
-    void showState();
-    /// Collider and gravity off, the coin rule; the death countdown follows.
-    void dieForGood();
 };
 
 }  // namespace enemies

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Refs.h"
-#include "player/Unit.h"
+#include "game/Unit.h"
 
 namespace engine {
 class Animator;
@@ -16,7 +16,14 @@ enum class CharState { V_G_Idle = 0, V_G_Run = 1, V_G_Death = 2 };
 
 /// The plain enemy: walks its platform, turns at ledges, the bounds and other enemies, stands every 301
 /// frame steps to fire three times both ways, and dies in a burst, leaving a coin on the newest level.
-class Vrag_g : public player::Unit {
+class Vrag_g : public game::Unit {
+    // Its row of the table of differences.
+    friend struct EnemyFlow;
+    static constexpr CharState kRun = CharState::V_G_Run;
+    static constexpr CharState kIdle = CharState::V_G_Idle;
+    static constexpr CharState kDeath = CharState::V_G_Death;
+    static constexpr float kShotFrames[] = {88.0f, 76.0f, 64.0f};
+
 private:
     int MaxLevel = 0;
     int t_level = 0;
@@ -66,16 +73,6 @@ public:
 protected:
     /// Collider and gravity off, the coin rule; the death countdown follows.
     void Die() override;
-
-private:
-    CharState State() const;
-    void State(CharState value);
-
-    void Chack_right();
-    void Chack_left();
-    void livingStep();
-    void dyingStep();
-    void shotCycle();
 };
 
 }  // namespace enemies

@@ -1,7 +1,6 @@
 #include "enemies/Vrag_geltii.h"
 
-#include "enemies/EnemySteps.h"
-#include "engine/Engine.h"
+#include "enemies/EnemyFlow.h"
 #include "engine/GameObject.h"
 
 namespace enemies {
@@ -10,7 +9,6 @@ namespace {
 
 constexpr float kJumpForce = 4.0f;
 constexpr float kShotDx = 0.22f;
-const char kVragTag[] = "Vrag";
 
 }  // namespace
 
@@ -38,113 +36,26 @@ void Vrag_geltii::fields(engine::FieldVisitor& v) {
     HOPSHOT_FIELD(v, Public, D);
 }
 
-void Vrag_geltii::onCreate() {
-    sprite = gameObject().sprite();
-    animator = gameObject().animator();
-    target = gameObject().collider();
-}
+void Vrag_geltii::onCreate() { EnemyFlow::create(*this); }
 
-void Vrag_geltii::start() {
-    MaxLevel = steps::storedMaxLevel(*this);
-    t_level = steps::levelNumber(*this);
-    timer_shoot = static_cast<float>(engine().random().clockInt(1, 300));
-    // The first frame step may come before any physics tick: read the ground the level was built on now.
-    Chack_right();
-    Chack_left();
-}
+void Vrag_geltii::start() { EnemyFlow::start(*this); }
 
-void Vrag_geltii::fixedUpdate() {
-    Chack_right();
-    Chack_left();
-}
+void Vrag_geltii::fixedUpdate() { EnemyFlow::sense(*this); }
 
-void Vrag_geltii::Chack_right() { IsGrounded_right = steps::groundUnder(*this, 1.0f, steps::kSensorRadius); }
+void Vrag_geltii::update() { EnemyFlow::update(*this); }
 
-void Vrag_geltii::Chack_left() { IsGrounded_left = steps::groundUnder(*this, -1.0f, steps::kSensorRadius); }
+void Vrag_geltii::onCollisionStay(engine::Collider& other) { EnemyFlow::reverseOnEnemy(*this, other); }
 
-void Vrag_geltii::update() {
-    if (IsDeath)
-        dyingStep();
-    else
-        livingStep();
-}
-
-void Vrag_geltii::livingStep() {
-    steps::replaceWhenFallen(*this, Resp_Vrag);
-    steps::turnAtBounds(*this, directionInput);
-    shotCycle();
-    steps::walk(*this, directionInput, speed, sprite);
-    showState();
-    steps::turnAtLedges(directionInput, IsGrounded_right, IsGrounded_left);
-    steps::dust(*this, directionInput, pil_1, pil_2);
-}
-
-void Vrag_geltii::shotCycle() {
-    if (timer_shoot >= 0.0f) timer_shoot -= 1.0f;
-    if (timer_shoot > 50.0f && timer_shoot < 100.0f) {
-        if (timer_shoot == 88.0f) Shoot();
-        if (timer_shoot == 76.0f) Shoot();
-        if (timer_shoot == 64.0f) Shoot();
-        directionInput = 0;
-    }
-    if (timer_shoot < 0.0f) timer_shoot = 300.0f;
-    if (directionInput == 0 && timer_shoot < 50.0f) directionInput = steps::drawHeadingMostlyRight(*this);
-}
-
-void Vrag_geltii::showState() {
-    const bool full = Liave == 1;
-    if (directionInput != 0)
-        State(full ? CharStateGeltii::Vrag_geltii_Run2 : CharStateGeltii::Vrag_geltii_Run);
-    else
-        State(full ? CharStateGeltii::Vrag_geltii_Idle : CharStateGeltii::Vrag_geltii_Idle2);
-}
-
-void Vrag_geltii::dyingStep() {
-    if (steps::countDownDeath(DeathTime)) {
-        State(CharStateGeltii::Vrag_geltii_Death);
-        return;
-    }
-    steps::deathBurst(*this, pil_1, pil_2, D);
-}
-
-void Vrag_geltii::onCollisionStay(engine::Collider& other) {
-    if (other.gameObject().tag() == kVragTag) steps::reverse(directionInput);
-}
-
-void Vrag_geltii::Shoot() {
-    steps::fireBothWays(*this, pulia_l, pulia_r, kShotDx, 0.0f);
-    steps::tellPlayerOfShot(*this);
-}
+void Vrag_geltii::Shoot() { EnemyFlow::shootBothWays(*this, kShotDx, 0.0f); }
 
 void Vrag_geltii::Jump() { steps::pushUp(*this, kJumpForce); }
 
-void Vrag_geltii::Die() {
-    if (Liave == 1) {
-        Liave = 0;
-        return;
-    }
-    dieForGood();
-}
+void Vrag_geltii::Die() { EnemyFlow::takeHit(*this); }
 
-void Vrag_geltii::dieForGood() {
-    steps::startDeath(*this, target, t_level, MaxLevel, moneta);
-    IsDeath = true;
-}
+void Vrag_geltii::Point_1() { EnemyFlow::point(*this, 1); }
 
-void Vrag_geltii::Point_1() {
-    if (steps::reactToPoint(*this, 1, Resp_Vrag, pulia_l, pulia_r)) dieForGood();
-}
+void Vrag_geltii::Point_2() { EnemyFlow::point(*this, 2); }
 
-void Vrag_geltii::Point_2() {
-    if (steps::reactToPoint(*this, 2, Resp_Vrag, pulia_l, pulia_r)) dieForGood();
-}
-
-void Vrag_geltii::Point_3() {
-    if (steps::reactToPoint(*this, 3, Resp_Vrag, pulia_l, pulia_r)) dieForGood();
-}
-
-CharStateGeltii Vrag_geltii::State() const { return static_cast<CharStateGeltii>(engine::readState(animator)); }
-
-void Vrag_geltii::State(CharStateGeltii value) { engine::writeState(animator, static_cast<int>(value)); }
+void Vrag_geltii::Point_3() { EnemyFlow::point(*this, 3); }
 
 }  // namespace enemies

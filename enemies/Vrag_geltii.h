@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Refs.h"
-#include "player/Unit.h"
+#include "game/Unit.h"
 
 namespace engine {
 class Animator;
@@ -22,7 +22,16 @@ enum class CharStateGeltii {
 
 /// The wasp: walks and fires like Vrag_g, takes two hits, and at trigger points may jump to another point
 /// or fire both ways.
-class Vrag_geltii : public player::Unit {
+class Vrag_geltii : public game::Unit {
+    // Its row of the table of differences.
+    friend struct EnemyFlow;
+    static constexpr CharStateGeltii kRun = CharStateGeltii::Vrag_geltii_Run2;
+    static constexpr CharStateGeltii kRunHurt = CharStateGeltii::Vrag_geltii_Run;
+    static constexpr CharStateGeltii kIdle = CharStateGeltii::Vrag_geltii_Idle;
+    static constexpr CharStateGeltii kIdleHurt = CharStateGeltii::Vrag_geltii_Idle2;
+    static constexpr CharStateGeltii kDeath = CharStateGeltii::Vrag_geltii_Death;
+    static constexpr float kShotFrames[] = {88.0f, 76.0f, 64.0f};
+
 private:
     int MaxLevel = 0;
     int t_level = 0;
@@ -81,19 +90,6 @@ protected:
     void Point_1() override;
     void Point_2() override;
     void Point_3() override;
-
-private:
-    CharStateGeltii State() const;
-    void State(CharStateGeltii value);
-
-    void Chack_right();
-    void Chack_left();
-    void livingStep();
-    void dyingStep();
-    void shotCycle();
-    void showState();
-    /// Collider and gravity off, the coin rule; the death countdown follows.
-    void dieForGood();
 };
 
 }  // namespace enemies

@@ -1,6 +1,6 @@
 #include "enemies/Vrag_gr.h"
 
-#include "enemies/EnemySteps.h"
+#include "enemies/EnemyFlow.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 
@@ -40,43 +40,20 @@ void Vrag_gr::fields(engine::FieldVisitor& v) {
     HOPSHOT_FIELD(v, Public, D);
 }
 
-void Vrag_gr::onCreate() {
-    sprite = gameObject().sprite();
-    animator = gameObject().animator();
-    target = gameObject().collider();
-}
+void Vrag_gr::onCreate() { EnemyFlow::create(*this); }
 
-void Vrag_gr::start() {
-    MaxLevel = steps::storedMaxLevel(*this);
-    t_level = steps::levelNumber(*this);
-    timer_shoot = static_cast<float>(engine().random().clockInt(1, 300));
-    // The first frame step may come before any physics tick: read the ground the level was built on now.
-    Chack_right();
-    Chack_left();
-}
+void Vrag_gr::start() { EnemyFlow::start(*this); }
 
-void Vrag_gr::fixedUpdate() {
-    Chack_right();
-    Chack_left();
-}
+void Vrag_gr::fixedUpdate() { EnemyFlow::sense(*this); }
 
-void Vrag_gr::Chack_right() { IsGrounded_right = steps::groundUnder(*this, 1.0f, steps::kSensorRadius); }
-
-void Vrag_gr::Chack_left() { IsGrounded_left = steps::groundUnder(*this, -1.0f, steps::kSensorRadius); }
-
-void Vrag_gr::update() {
-    if (IsDeath)
-        dyingStep();
-    else
-        livingStep();
-}
+void Vrag_gr::update() { EnemyFlow::update(*this); }
 
 void Vrag_gr::livingStep() {
     steps::replaceWhenFallen(*this, Resp_Vrag);
     countDownJump();
     shotCycle();
     steps::walk(*this, directionInput, speed, sprite);
-    State(directionInput != 0 ? CharStateGR::V_GR_Run : CharStateGR::V_GR_Idle);
+    EnemyFlow::showState(*this);
     steps::turnAtLedges(directionInput, IsGrounded_right, IsGrounded_left);
     steps::turnAtBounds(*this, directionInput);
     steps::dust(*this, directionInput, pil_1, pil_2);
@@ -105,14 +82,6 @@ void Vrag_gr::shotCycle() {
     if (directionInput == 0 && timer_shoot < 50.0f) directionInput = steps::drawHeadingEvenly(*this);
 }
 
-void Vrag_gr::dyingStep() {
-    if (steps::countDownDeath(DeathTime)) {
-        State(CharStateGR::V_GR_Death);
-        return;
-    }
-    steps::deathBurst(*this, pil_1, pil_2, D);
-}
-
 void Vrag_gr::onCollisionStay(engine::Collider& other) {
     if (other.gameObject().tag() != kVragTag) return;
     if (directionInput == 1) {
@@ -123,10 +92,7 @@ void Vrag_gr::onCollisionStay(engine::Collider& other) {
     }
 }
 
-void Vrag_gr::Shoot() {
-    steps::fireBothWays(*this, pulia_l, pulia_r, kShotDx, 0.0f);
-    steps::tellPlayerOfShot(*this);
-}
+void Vrag_gr::Shoot() { EnemyFlow::shootBothWays(*this, kShotDx, 0.0f); }
 
 void Vrag_gr::Jump() {
     if (!IsGrounded_right && !IsGrounded_left) return;
@@ -135,13 +101,6 @@ void Vrag_gr::Jump() {
     IsJump = kJumpSteps;
 }
 
-void Vrag_gr::Die() {
-    steps::startDeath(*this, target, t_level, MaxLevel, moneta);
-    IsDeath = true;
-}
-
-CharStateGR Vrag_gr::State() const { return static_cast<CharStateGR>(engine::readState(animator)); }
-
-void Vrag_gr::State(CharStateGR value) { engine::writeState(animator, static_cast<int>(value)); }
+void Vrag_gr::Die() { EnemyFlow::takeHit(*this); }
 
 }  // namespace enemies

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Refs.h"
-#include "player/Unit.h"
+#include "game/Unit.h"
 
 namespace engine {
 class Animator;
@@ -16,7 +16,13 @@ enum class CharStateGR { V_GR_Idle = 0, V_GR_Run = 1, V_GR_Death = 2 };
 
 /// The frog: never stops for its shot window but rolls in it between a jump and a shot both ways; jumps
 /// away from another enemy it walks into heading right, passing through bodies while it rises.
-class Vrag_gr : public player::Unit {
+class Vrag_gr : public game::Unit {
+    // Its row of the table of differences.
+    friend struct EnemyFlow;
+    static constexpr CharStateGR kRun = CharStateGR::V_GR_Run;
+    static constexpr CharStateGR kIdle = CharStateGR::V_GR_Idle;
+    static constexpr CharStateGR kDeath = CharStateGR::V_GR_Death;
+
 private:
     int MaxLevel = 0;
     int t_level = 0;
@@ -76,13 +82,8 @@ protected:
     void Die() override;
 
 private:
-    CharStateGR State() const;
-    void State(CharStateGR value);
-
-    void Chack_right();
-    void Chack_left();
+    /// Its own living step: the jump countdown and the shot roll come first, the bounds after the ledges.
     void livingStep();
-    void dyingStep();
     void countDownJump();
     void shotCycle();
 };

@@ -1,7 +1,6 @@
 #include "enemies/Vrag_r.h"
 
-#include "enemies/EnemySteps.h"
-#include "engine/Engine.h"
+#include "enemies/EnemyFlow.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 
@@ -9,10 +8,8 @@ namespace enemies {
 
 namespace {
 
-constexpr float kSensorRadius = 0.001f;
 constexpr float kCycleRestart = 200.0f;
 constexpr float kShotDx = 0.22f;
-const char kVragTag[] = "Vrag";
 
 }  // namespace
 
@@ -39,46 +36,13 @@ void Vrag_r::fields(engine::FieldVisitor& v) {
     HOPSHOT_FIELD(v, Public, D);
 }
 
-void Vrag_r::onCreate() {
-    sprite = gameObject().sprite();
-    animator = gameObject().animator();
-    target = gameObject().collider();
-}
+void Vrag_r::onCreate() { EnemyFlow::create(*this); }
 
-void Vrag_r::start() {
-    MaxLevel = steps::storedMaxLevel(*this);
-    t_level = steps::levelNumber(*this);
-    timer_shoot = static_cast<float>(engine().random().clockInt(1, 300));
-    // The first frame step may come before any physics tick: read the ground the level was built on now.
-    Chack_right();
-    Chack_left();
-}
+void Vrag_r::start() { EnemyFlow::start(*this); }
 
-void Vrag_r::fixedUpdate() {
-    Chack_right();
-    Chack_left();
-}
+void Vrag_r::fixedUpdate() { EnemyFlow::sense(*this); }
 
-void Vrag_r::Chack_right() { IsGrounded_right = steps::groundUnder(*this, 1.0f, kSensorRadius); }
-
-void Vrag_r::Chack_left() { IsGrounded_left = steps::groundUnder(*this, -1.0f, kSensorRadius); }
-
-void Vrag_r::update() {
-    if (IsDeath)
-        dyingStep();
-    else
-        livingStep();
-}
-
-void Vrag_r::livingStep() {
-    steps::replaceWhenFallen(*this, Resp_Vrag);
-    steps::turnAtBounds(*this, directionInput);
-    shotCycle();
-    steps::walk(*this, directionInput, speed, sprite);
-    State(directionInput != 0 ? CharStateG::V_R_Run : CharStateG::V_R_Idle);
-    turnAtLedgesFiring();
-    steps::dust(*this, directionInput, pil_1, pil_2);
-}
+void Vrag_r::update() { EnemyFlow::update(*this); }
 
 void Vrag_r::shotCycle() {
     // No reset here: the timer rests at -1 until a ledge turn fires.
@@ -106,17 +70,7 @@ void Vrag_r::turnAtLedgesFiring() {
     }
 }
 
-void Vrag_r::dyingStep() {
-    if (steps::countDownDeath(DeathTime)) {
-        State(CharStateG::V_R_Death);
-        return;
-    }
-    steps::deathBurst(*this, pil_1, pil_2, D);
-}
-
-void Vrag_r::onCollisionStay(engine::Collider& other) {
-    if (other.gameObject().tag() == kVragTag) steps::reverse(directionInput);
-}
+void Vrag_r::onCollisionStay(engine::Collider& other) { EnemyFlow::reverseOnEnemy(*this, other); }
 
 void Vrag_r::Shoot() {
     const engine::Vec2 p = gameObject().position().xy();
@@ -127,13 +81,6 @@ void Vrag_r::Shoot() {
     steps::tellPlayerOfShot(*this);
 }
 
-void Vrag_r::Die() {
-    steps::startDeath(*this, target, t_level, MaxLevel, moneta);
-    IsDeath = true;
-}
-
-CharStateG Vrag_r::State() const { return static_cast<CharStateG>(engine::readState(animator)); }
-
-void Vrag_r::State(CharStateG value) { engine::writeState(animator, static_cast<int>(value)); }
+void Vrag_r::Die() { EnemyFlow::takeHit(*this); }
 
 }  // namespace enemies

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Refs.h"
-#include "player/Unit.h"
+#include "game/Unit.h"
 
 namespace engine {
 class Animator;
@@ -16,7 +16,14 @@ enum class CharStateG { V_R_Idle = 0, V_R_Run = 1, V_R_Death = 2 };
 
 /// The slow beetle: stands for a while early in its cycle, and once its timer has run out fires one shot
 /// away from the next ledge it turns at, which restarts the cycle.
-class Vrag_r : public player::Unit {
+class Vrag_r : public game::Unit {
+    // Its row of the table of differences.
+    friend struct EnemyFlow;
+    static constexpr CharStateG kRun = CharStateG::V_R_Run;
+    static constexpr CharStateG kIdle = CharStateG::V_R_Idle;
+    static constexpr CharStateG kDeath = CharStateG::V_R_Death;
+    static constexpr float kSensorRadius = 0.001f;
+
 private:
     int MaxLevel = 0;
     int t_level = 0;
@@ -66,13 +73,7 @@ protected:
     void Die() override;
 
 private:
-    CharStateG State() const;
-    void State(CharStateG value);
-
-    void Chack_right();
-    void Chack_left();
-    void livingStep();
-    void dyingStep();
+    /// Its own shot cycle and ledge turn, in the patrol's places.
     void shotCycle();
     void turnAtLedgesFiring();
 };

@@ -1,7 +1,6 @@
 #include "enemies/Vrag_red.h"
 
-#include "enemies/EnemySteps.h"
-#include "engine/Engine.h"
+#include "enemies/EnemyFlow.h"
 #include "engine/GameObject.h"
 
 namespace enemies {
@@ -11,7 +10,6 @@ namespace {
 constexpr float kJumpForce = 4.05f;
 constexpr float kShotDx = 0.05f;
 constexpr float kShotDy = 0.21f;
-const char kVragTag[] = "Vrag";
 
 }  // namespace
 
@@ -38,36 +36,13 @@ void Vrag_red::fields(engine::FieldVisitor& v) {
     HOPSHOT_FIELD(v, Public, D);
 }
 
-void Vrag_red::onCreate() {
-    sprite = gameObject().sprite();
-    animator = gameObject().animator();
-    target = gameObject().collider();
-}
+void Vrag_red::onCreate() { EnemyFlow::create(*this); }
 
-void Vrag_red::start() {
-    MaxLevel = steps::storedMaxLevel(*this);
-    t_level = steps::levelNumber(*this);
-    timer_shoot = static_cast<float>(engine().random().clockInt(1, 300));
-    // The first frame step may come before any physics tick: read the ground the level was built on now.
-    Chack_right();
-    Chack_left();
-}
+void Vrag_red::start() { EnemyFlow::start(*this); }
 
-void Vrag_red::fixedUpdate() {
-    Chack_right();
-    Chack_left();
-}
+void Vrag_red::fixedUpdate() { EnemyFlow::sense(*this); }
 
-void Vrag_red::Chack_right() { IsGrounded_right = steps::groundUnder(*this, 1.0f, steps::kSensorRadius); }
-
-void Vrag_red::Chack_left() { IsGrounded_left = steps::groundUnder(*this, -1.0f, steps::kSensorRadius); }
-
-void Vrag_red::update() {
-    if (IsDeath)
-        dyingStep();
-    else
-        livingStep();
-}
+void Vrag_red::update() { EnemyFlow::update(*this); }
 
 void Vrag_red::livingStep() {
     steps::replaceWhenFallen(*this, Resp_Vrag);
@@ -77,7 +52,7 @@ void Vrag_red::livingStep() {
     steps::turnAtBounds(*this, directionInput);
     if (!walksThisStep()) return;
     steps::walk(*this, directionInput, speed, sprite);
-    if (directionInput == 1 || directionInput == -1) State(CharStateRed::V_Red_Run);
+    if (directionInput == 1 || directionInput == -1) EnemyFlow::show(*this, kRun);
     steps::dust(*this, directionInput, pil_1, pil_2);
 }
 
@@ -88,39 +63,19 @@ bool Vrag_red::walksThisStep() {
         if (t == 55.0f) Shoot();
     }
     if (directionInput != 0) return true;
-    State(CharStateRed::V_Red_Idle);
+    EnemyFlow::show(*this, kIdle);
     // Standing, it keeps the flip it walked with.
     if (t >= 40.0f) return false;
     directionInput = steps::drawHeadingEvenly(*this);
     return true;
 }
 
-void Vrag_red::dyingStep() {
-    if (steps::countDownDeath(DeathTime)) {
-        State(CharStateRed::V_Red_Death);
-        return;
-    }
-    steps::deathBurst(*this, pil_1, pil_2, D);
-}
+void Vrag_red::onCollisionStay(engine::Collider& other) { EnemyFlow::reverseOnEnemy(*this, other); }
 
-void Vrag_red::onCollisionStay(engine::Collider& other) {
-    if (other.gameObject().tag() == kVragTag) steps::reverse(directionInput);
-}
-
-void Vrag_red::Shoot() {
-    steps::fireBothWays(*this, pulia_l, pulia_r, kShotDx, kShotDy);
-    steps::tellPlayerOfShot(*this);
-}
+void Vrag_red::Shoot() { EnemyFlow::shootBothWays(*this, kShotDx, kShotDy); }
 
 void Vrag_red::Jump() { steps::pushUp(*this, kJumpForce); }
 
-void Vrag_red::Die() {
-    steps::startDeath(*this, target, t_level, MaxLevel, moneta);
-    IsDeath = true;
-}
-
-CharStateRed Vrag_red::State() const { return static_cast<CharStateRed>(engine::readState(animator)); }
-
-void Vrag_red::State(CharStateRed value) { engine::writeState(animator, static_cast<int>(value)); }
+void Vrag_red::Die() { EnemyFlow::takeHit(*this); }
 
 }  // namespace enemies

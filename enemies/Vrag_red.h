@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Refs.h"
-#include "player/Unit.h"
+#include "game/Unit.h"
 
 namespace engine {
 class Animator;
@@ -16,7 +16,13 @@ enum class CharStateRed { V_Red_Idle = 0, V_Red_Run = 1, V_Red_Death = 2 };
 
 /// The imp: looks for the ledge before it walks, and stops briefly once per cycle to throw one pair of shots
 /// from above its head, still facing the way it came.
-class Vrag_red : public player::Unit {
+class Vrag_red : public game::Unit {
+    // Its row of the table of differences.
+    friend struct EnemyFlow;
+    static constexpr CharStateRed kRun = CharStateRed::V_Red_Run;
+    static constexpr CharStateRed kIdle = CharStateRed::V_Red_Idle;
+    static constexpr CharStateRed kDeath = CharStateRed::V_Red_Death;
+
 private:
     int MaxLevel = 0;
     int t_level = 0;
@@ -76,13 +82,8 @@ protected:
     void Die() override;
 
 private:
-    CharStateRed State() const;
-    void State(CharStateRed value);
-
-    void Chack_right();
-    void Chack_left();
+    /// Its own living step: the ledges and bounds come before the shot window, which may keep it standing.
     void livingStep();
-    void dyingStep();
     /// The shot window; false when the enemy stands still for this step.
     bool walksThisStep();
 };

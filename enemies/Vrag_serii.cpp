@@ -1,6 +1,6 @@
 #include "enemies/Vrag_serii.h"
 
-#include "enemies/EnemySteps.h"
+#include "enemies/EnemyFlow.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 
@@ -35,44 +35,13 @@ void Vrag_serii::fields(engine::FieldVisitor& v) {
     HOPSHOT_FIELD(v, Public, D);
 }
 
-void Vrag_serii::onCreate() {
-    sprite = gameObject().sprite();
-    animator = gameObject().animator();
-    target = gameObject().collider();
-}
+void Vrag_serii::onCreate() { EnemyFlow::create(*this); }
 
-void Vrag_serii::start() {
-    MaxLevel = steps::storedMaxLevel(*this);
-    t_level = steps::levelNumber(*this);
-    // The first frame step may come before any physics tick: read the ground the level was built on now.
-    Chack_right();
-    Chack_left();
-}
+void Vrag_serii::start() { EnemyFlow::start(*this); }
 
-void Vrag_serii::fixedUpdate() {
-    Chack_right();
-    Chack_left();
-}
+void Vrag_serii::fixedUpdate() { EnemyFlow::sense(*this); }
 
-void Vrag_serii::Chack_right() { IsGrounded_right = steps::groundUnder(*this, 1.0f, steps::kSensorRadius); }
-
-void Vrag_serii::Chack_left() { IsGrounded_left = steps::groundUnder(*this, -1.0f, steps::kSensorRadius); }
-
-void Vrag_serii::update() {
-    if (IsDeath)
-        dyingStep();
-    else
-        livingStep();
-}
-
-void Vrag_serii::livingStep() {
-    steps::replaceWhenFallen(*this, Resp_Vrag);
-    steps::turnAtBounds(*this, directionInput);
-    steps::walk(*this, directionInput, speed, sprite);
-    State(directionInput != 0 ? CharState7::Vrag_serii_Run : CharState7::Vrag_serii_Idle);
-    turnAtLedgesFiring();
-    steps::dust(*this, directionInput, pil_1, pil_2);
-}
+void Vrag_serii::update() { EnemyFlow::update(*this); }
 
 void Vrag_serii::turnAtLedgesFiring() {
     if (directionInput == 1 && !IsGrounded_right) {
@@ -83,14 +52,6 @@ void Vrag_serii::turnAtLedgesFiring() {
         directionInput = 1;
         Shoot();
     }
-}
-
-void Vrag_serii::dyingStep() {
-    if (steps::countDownDeath(DeathTime)) {
-        State(CharState7::Vrag_serii_Death);
-        return;
-    }
-    steps::deathBurst(*this, pil_1, pil_2, D);
 }
 
 void Vrag_serii::onCollisionStay(engine::Collider& other) {
@@ -106,25 +67,12 @@ void Vrag_serii::Shoot() {
     steps::tellPlayerOfShot(*this);
 }
 
-void Vrag_serii::Die() {
-    steps::startDeath(*this, target, t_level, MaxLevel, moneta);
-    IsDeath = true;
-}
+void Vrag_serii::Die() { EnemyFlow::takeHit(*this); }
 
-void Vrag_serii::Point_1() {
-    if (steps::reactToPoint(*this, 1, Resp_Vrag, pulia_l, pulia_r)) Die();
-}
+void Vrag_serii::Point_1() { EnemyFlow::point(*this, 1); }
 
-void Vrag_serii::Point_2() {
-    if (steps::reactToPoint(*this, 2, Resp_Vrag, pulia_l, pulia_r)) Die();
-}
+void Vrag_serii::Point_2() { EnemyFlow::point(*this, 2); }
 
-void Vrag_serii::Point_3() {
-    if (steps::reactToPoint(*this, 3, Resp_Vrag, pulia_l, pulia_r)) Die();
-}
-
-CharState7 Vrag_serii::State() const { return static_cast<CharState7>(engine::readState(animator)); }
-
-void Vrag_serii::State(CharState7 value) { engine::writeState(animator, static_cast<int>(value)); }
+void Vrag_serii::Point_3() { EnemyFlow::point(*this, 3); }
 
 }  // namespace enemies

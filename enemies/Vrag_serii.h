@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Refs.h"
-#include "player/Unit.h"
+#include "game/Unit.h"
 
 namespace engine {
 class Animator;
@@ -16,7 +16,13 @@ enum class CharState7 { Vrag_serii_Idle = 0, Vrag_serii_Run = 1, Vrag_serii_Deat
 
 /// The stone golem: never stops walking, fires one shot back over every ledge it turns at, and at trigger
 /// points may jump to another point or fire both ways.
-class Vrag_serii : public player::Unit {
+class Vrag_serii : public game::Unit {
+    // Its row of the table of differences.
+    friend struct EnemyFlow;
+    static constexpr CharState7 kRun = CharState7::Vrag_serii_Run;
+    static constexpr CharState7 kIdle = CharState7::Vrag_serii_Idle;
+    static constexpr CharState7 kDeath = CharState7::Vrag_serii_Death;
+
 private:
     int MaxLevel = 0;
     int t_level = 0;
@@ -71,13 +77,6 @@ protected:
     void Point_3() override;
 
 private:
-    CharState7 State() const;
-    void State(CharState7 value);
-
-    void Chack_right();
-    void Chack_left();
-    void livingStep();
-    void dyingStep();
     void turnAtLedgesFiring();
 };
 

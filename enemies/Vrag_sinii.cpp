@@ -1,7 +1,6 @@
 #include "enemies/Vrag_sinii.h"
 
-#include "enemies/EnemySteps.h"
-#include "engine/Engine.h"
+#include "enemies/EnemyFlow.h"
 #include "engine/GameObject.h"
 
 namespace enemies {
@@ -10,7 +9,6 @@ namespace {
 
 constexpr float kJumpForce = 4.0f;
 constexpr float kShotDx = 0.22f;
-const char kVragTag[] = "Vrag";
 
 }  // namespace
 
@@ -38,101 +36,20 @@ void Vrag_sinii::fields(engine::FieldVisitor& v) {
     HOPSHOT_FIELD(v, Public, D);
 }
 
-void Vrag_sinii::onCreate() {
-    sprite = gameObject().sprite();
-    animator = gameObject().animator();
-    target = gameObject().collider();
-}
+void Vrag_sinii::onCreate() { EnemyFlow::create(*this); }
 
-void Vrag_sinii::start() {
-    MaxLevel = steps::storedMaxLevel(*this);
-    t_level = steps::levelNumber(*this);
-    timer_shoot = static_cast<float>(engine().random().clockInt(1, 300));
-    // The first frame step may come before any physics tick: read the ground the level was built on now.
-    Chack_right();
-    Chack_left();
-}
+void Vrag_sinii::start() { EnemyFlow::start(*this); }
 
-void Vrag_sinii::fixedUpdate() {
-    Chack_right();
-    Chack_left();
-}
+void Vrag_sinii::fixedUpdate() { EnemyFlow::sense(*this); }
 
-void Vrag_sinii::Chack_right() { IsGrounded_right = steps::groundUnder(*this, 1.0f, steps::kSensorRadius); }
+void Vrag_sinii::update() { EnemyFlow::update(*this); }
 
-void Vrag_sinii::Chack_left() { IsGrounded_left = steps::groundUnder(*this, -1.0f, steps::kSensorRadius); }
+void Vrag_sinii::onCollisionStay(engine::Collider& other) { EnemyFlow::reverseOnEnemy(*this, other); }
 
-void Vrag_sinii::update() {
-    if (IsDeath)
-        dyingStep();
-    else
-        livingStep();
-}
-
-void Vrag_sinii::livingStep() {
-    steps::replaceWhenFallen(*this, Resp_Vrag);
-    steps::turnAtBounds(*this, directionInput);
-    shotCycle();
-    steps::walk(*this, directionInput, speed, sprite);
-    showState();
-    steps::turnAtLedges(directionInput, IsGrounded_right, IsGrounded_left);
-    steps::dust(*this, directionInput, pil_1, pil_2);
-}
-
-void Vrag_sinii::shotCycle() {
-    if (timer_shoot >= 0.0f) timer_shoot -= 1.0f;
-    if (timer_shoot > 50.0f && timer_shoot < 100.0f) {
-        if (timer_shoot == 88.0f) Shoot();
-        if (timer_shoot == 76.0f) Shoot();
-        if (timer_shoot == 64.0f) Shoot();
-        directionInput = 0;
-    }
-    if (timer_shoot < 0.0f) timer_shoot = 300.0f;
-    if (directionInput == 0 && timer_shoot < 50.0f) directionInput = steps::drawHeadingMostlyRight(*this);
-}
-
-void Vrag_sinii::showState() {
-    const bool full = Liave == 1;
-    if (directionInput != 0)
-        State(full ? CharStateSinii::Vrag_sinii_Run2 : CharStateSinii::Vrag_sinii_Run);
-    else
-        State(full ? CharStateSinii::Vrag_sinii_Idle : CharStateSinii::Vrag_sinii_Idle2);
-}
-
-void Vrag_sinii::dyingStep() {
-    if (steps::countDownDeath(DeathTime)) {
-        State(CharStateSinii::Vrag_sinii_Death);
-        return;
-    }
-    steps::deathBurst(*this, pil_1, pil_2, D);
-}
-
-void Vrag_sinii::onCollisionStay(engine::Collider& other) {
-    if (other.gameObject().tag() == kVragTag) steps::reverse(directionInput);
-}
-
-void Vrag_sinii::Shoot() {
-    steps::fireBothWays(*this, pulia_l, pulia_r, kShotDx, 0.0f);
-    steps::tellPlayerOfShot(*this);
-}
+void Vrag_sinii::Shoot() { EnemyFlow::shootBothWays(*this, kShotDx, 0.0f); }
 
 void Vrag_sinii::Jump() { steps::pushUp(*this, kJumpForce); }
 
-void Vrag_sinii::Die() {
-    if (Liave == 1) {
-        Liave = 0;
-        return;
-    }
-    dieForGood();
-}
-
-void Vrag_sinii::dieForGood() {
-    steps::startDeath(*this, target, t_level, MaxLevel, moneta);
-    IsDeath = true;
-}
-
-CharStateSinii Vrag_sinii::State() const { return static_cast<CharStateSinii>(engine::readState(animator)); }
-
-void Vrag_sinii::State(CharStateSinii value) { engine::writeState(animator, static_cast<int>(value)); }
+void Vrag_sinii::Die() { EnemyFlow::takeHit(*this); }
 
 }  // namespace enemies

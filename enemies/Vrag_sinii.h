@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Refs.h"
-#include "player/Unit.h"
+#include "game/Unit.h"
 
 namespace engine {
 class Animator;
@@ -21,7 +21,16 @@ enum class CharStateSinii {
 };
 
 /// The armoured enemy: walks and fires like Vrag_g, but takes two hits; the first one only wounds it.
-class Vrag_sinii : public player::Unit {
+class Vrag_sinii : public game::Unit {
+    // Its row of the table of differences.
+    friend struct EnemyFlow;
+    static constexpr CharStateSinii kRun = CharStateSinii::Vrag_sinii_Run2;
+    static constexpr CharStateSinii kRunHurt = CharStateSinii::Vrag_sinii_Run;
+    static constexpr CharStateSinii kIdle = CharStateSinii::Vrag_sinii_Idle;
+    static constexpr CharStateSinii kIdleHurt = CharStateSinii::Vrag_sinii_Idle2;
+    static constexpr CharStateSinii kDeath = CharStateSinii::Vrag_sinii_Death;
+    static constexpr float kShotFrames[] = {88.0f, 76.0f, 64.0f};
+
 private:
     int MaxLevel = 0;
     int t_level = 0;
@@ -76,19 +85,6 @@ public:
 protected:
     /// The first hit only takes the extra life; the next one starts the death.
     void Die() override;
-
-private:
-    CharStateSinii State() const;
-    void State(CharStateSinii value);
-
-    void Chack_right();
-    void Chack_left();
-    void livingStep();
-    void dyingStep();
-    void shotCycle();
-    void showState();
-    /// Collider and gravity off, the coin rule; the death countdown follows.
-    void dieForGood();
 };
 
 }  // namespace enemies

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "player/Unit.h"
 #include "engine/Refs.h"
-#include "levels/ExitSteps.h"
+#include "game/Unit.h"
+#include "levels/NextScenes.h"
 
 namespace engine {
 class Animator;
@@ -14,12 +14,14 @@ class Collider;
 
 namespace levels {
 
-/// Values of the exit's State parameter.
-enum class StateExit { Exit_idle = 0, Exit_View = 1, Exit_Go = 2 };
-
 /// The level's exit (template Block_Exit): shut while any enemy lives, opens over 13 frame steps once
 /// none is left, and 20 frame steps after the player walks in records the next level and moves on.
-class Exit : public player::Unit {
+class Exit : public game::Unit {
+public:
+    // Its row of the table of differences (with kStatus, below the member it names).
+    // Levels 1 to 17 go on to the next level's loading scene; level 18 returns to the level select.
+    static constexpr NextScenes kNextScenes{17, 18};
+
 private:
     std::string Exit_status = "Idle";
     engine::Animator* animator = nullptr;
@@ -48,11 +50,8 @@ public:
     void Perehod();
 
 private:
-    StateExit State() const;
-    void State(StateExit value);
-    ExitFields view();
-    /// The scene that leaving level `level` loads; empty for a level outside the table.
-    static std::string nextScene(int level);
+    friend struct ExitFlow;
+    static constexpr std::string Exit::*kStatus = &Exit::Exit_status;
 };
 
 }  // namespace levels

@@ -1,7 +1,7 @@
 #include "levels/Exit_2.h"
 
-#include "engine/Animator.h"
 #include "engine/FieldVisitor.h"
+#include "levels/ExitFlow.h"
 
 namespace levels {
 
@@ -16,30 +16,14 @@ void Exit_2::fields(engine::FieldVisitor& v) {
     HOPSHOT_FIELD(v, Private, t_level);
 }
 
-ExitFields Exit_2::view() { return {Exit_status_2, animator, Vrag, Timer_an, Timer_exit, Exit_state, MaxLevel, t_level}; }
+void Exit_2::onCreate() { ExitFlow::create(*this); }
 
-void Exit_2::onCreate() { exit_steps::cacheAnimator(*this, view()); }
+void Exit_2::start() { ExitFlow::start(*this); }
 
-void Exit_2::start() { exit_steps::readSettings(*this, view()); }
+void Exit_2::update() { ExitFlow::update(*this); }
 
-void Exit_2::update() {
-    exit_steps::frameStep(
-        *this, view(), [this](int state) { State(static_cast<StateExit_2>(state)); }, [this] { Perehod(); });
-}
+void Exit_2::onTriggerEnter(engine::Collider& other) { ExitFlow::touch(*this, other); }
 
-void Exit_2::onTriggerEnter(engine::Collider& other) { exit_steps::touch(view(), other); }
-
-void Exit_2::Perehod() { exit_steps::leave(*this, view(), nextScene(t_level)); }
-
-StateExit_2 Exit_2::State() const { return static_cast<StateExit_2>(engine::readState(animator)); }
-
-void Exit_2::State(StateExit_2 value) { engine::writeState(animator, static_cast<int>(value)); }
-
-// Levels 1 to 17 go on to the next level's loading scene; level 18 returns to the level select.
-std::string Exit_2::nextScene(int level) {
-    if (level >= 1 && level <= 17) return exit_steps::nextLoadingScene(level);
-    if (level == 18) return "Levels";
-    return "";
-}
+void Exit_2::Perehod() { ExitFlow::leave(*this); }
 
 }  // namespace levels

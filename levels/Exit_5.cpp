@@ -1,7 +1,7 @@
 #include "levels/Exit_5.h"
 
-#include "engine/Animator.h"
 #include "engine/FieldVisitor.h"
+#include "levels/ExitFlow.h"
 
 namespace levels {
 
@@ -16,30 +16,14 @@ void Exit_5::fields(engine::FieldVisitor& v) {
     HOPSHOT_FIELD(v, Private, t_level);
 }
 
-ExitFields Exit_5::view() { return {Exit_status_5, animator, Vrag, Timer_an, Timer_exit, Exit_state, MaxLevel, t_level}; }
+void Exit_5::onCreate() { ExitFlow::create(*this); }
 
-void Exit_5::onCreate() { exit_steps::cacheAnimator(*this, view()); }
+void Exit_5::start() { ExitFlow::start(*this); }
 
-void Exit_5::start() { exit_steps::readSettings(*this, view()); }
+void Exit_5::update() { ExitFlow::update(*this); }
 
-void Exit_5::update() {
-    exit_steps::frameStep(
-        *this, view(), [this](int state) { State(static_cast<StateExit_5>(state)); }, [this] { Perehod(); });
-}
+void Exit_5::onTriggerEnter(engine::Collider& other) { ExitFlow::touch(*this, other); }
 
-void Exit_5::onTriggerEnter(engine::Collider& other) { exit_steps::touch(view(), other); }
-
-void Exit_5::Perehod() { exit_steps::leave(*this, view(), nextScene(t_level)); }
-
-StateExit_5 Exit_5::State() const { return static_cast<StateExit_5>(engine::readState(animator)); }
-
-void Exit_5::State(StateExit_5 value) { engine::writeState(animator, static_cast<int>(value)); }
-
-// Levels 1 to 17 go on to the next level's loading scene; level 18 returns to the level select.
-std::string Exit_5::nextScene(int level) {
-    if (level >= 1 && level <= 17) return exit_steps::nextLoadingScene(level);
-    if (level == 18) return "Levels";
-    return "";
-}
+void Exit_5::Perehod() { ExitFlow::leave(*this); }
 
 }  // namespace levels

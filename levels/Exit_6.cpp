@@ -1,7 +1,7 @@
 #include "levels/Exit_6.h"
 
-#include "engine/Animator.h"
 #include "engine/FieldVisitor.h"
+#include "levels/ExitFlow.h"
 
 namespace levels {
 
@@ -16,30 +16,14 @@ void Exit_6::fields(engine::FieldVisitor& v) {
     HOPSHOT_FIELD(v, Private, t_level);
 }
 
-ExitFields Exit_6::view() { return {Exit_status_6, animator, Vrag, Timer_an, Timer_exit, Exit_state, MaxLevel, t_level}; }
+void Exit_6::onCreate() { ExitFlow::create(*this); }
 
-void Exit_6::onCreate() { exit_steps::cacheAnimator(*this, view()); }
+void Exit_6::start() { ExitFlow::start(*this); }
 
-void Exit_6::start() { exit_steps::readSettings(*this, view()); }
+void Exit_6::update() { ExitFlow::update(*this); }
 
-void Exit_6::update() {
-    exit_steps::frameStep(
-        *this, view(), [this](int state) { State(static_cast<StateExit_6>(state)); }, [this] { Perehod(); });
-}
+void Exit_6::onTriggerEnter(engine::Collider& other) { ExitFlow::touch(*this, other); }
 
-void Exit_6::onTriggerEnter(engine::Collider& other) { exit_steps::touch(view(), other); }
-
-void Exit_6::Perehod() { exit_steps::leave(*this, view(), nextScene(t_level)); }
-
-StateExit_6 Exit_6::State() const { return static_cast<StateExit_6>(engine::readState(animator)); }
-
-void Exit_6::State(StateExit_6 value) { engine::writeState(animator, static_cast<int>(value)); }
-
-// Levels 1 to 23 go on to the next level's loading scene; level 24 returns to the level select.
-std::string Exit_6::nextScene(int level) {
-    if (level >= 1 && level <= 23) return exit_steps::nextLoadingScene(level);
-    if (level == 24) return "Levels";
-    return "";
-}
+void Exit_6::Perehod() { ExitFlow::leave(*this); }
 
 }  // namespace levels

@@ -1,7 +1,7 @@
 #include "levels/Exit_7.h"
 
-#include "engine/Animator.h"
 #include "engine/FieldVisitor.h"
+#include "levels/ExitFlow.h"
 
 namespace levels {
 
@@ -16,29 +16,14 @@ void Exit_7::fields(engine::FieldVisitor& v) {
     HOPSHOT_FIELD(v, Private, t_level);
 }
 
-ExitFields Exit_7::view() { return {Exit_status_7, animator, Vrag, Timer_an, Timer_exit, Exit_state, MaxLevel, t_level}; }
+void Exit_7::onCreate() { ExitFlow::create(*this); }
 
-void Exit_7::onCreate() { exit_steps::cacheAnimator(*this, view()); }
+void Exit_7::start() { ExitFlow::start(*this); }
 
-void Exit_7::start() { exit_steps::readSettings(*this, view()); }
+void Exit_7::update() { ExitFlow::update(*this); }
 
-void Exit_7::update() {
-    exit_steps::frameStep(
-        *this, view(), [this](int state) { State(static_cast<StateExit_7>(state)); }, [this] { Perehod(); });
-}
+void Exit_7::onTriggerEnter(engine::Collider& other) { ExitFlow::touch(*this, other); }
 
-void Exit_7::onTriggerEnter(engine::Collider& other) { exit_steps::touch(view(), other); }
-
-void Exit_7::Perehod() { exit_steps::leave(*this, view(), nextScene(t_level)); }
-
-StateExit_7 Exit_7::State() const { return static_cast<StateExit_7>(engine::readState(animator)); }
-
-void Exit_7::State(StateExit_7 value) { engine::writeState(animator, static_cast<int>(value)); }
-
-// Levels 1 to 30 go on to the next level's loading scene; there is no way back to the level select.
-std::string Exit_7::nextScene(int level) {
-    if (level >= 1 && level <= 30) return exit_steps::nextLoadingScene(level);
-    return "";
-}
+void Exit_7::Perehod() { ExitFlow::leave(*this); }
 
 }  // namespace levels

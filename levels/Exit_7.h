@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/Behaviour.h"
 #include "engine/Refs.h"
-#include "levels/ExitSteps.h"
+#include "engine/Behaviour.h"
+#include "levels/NextScenes.h"
 
 namespace engine {
 class Animator;
@@ -14,12 +14,14 @@ class Collider;
 
 namespace levels {
 
-/// Values of the exit's State parameter.
-enum class StateExit_7 { Exit_idle_7 = 0, Exit_View_7 = 1, Exit_Go_7 = 2 };
-
 /// The level's exit (template Block_Exit_7): shut while any enemy lives, opens over 13 frame steps once
 /// none is left, and 20 frame steps after the player walks in records the next level and moves on.
 class Exit_7 : public engine::Behaviour {
+public:
+    // Its row of the table of differences (with kStatus, below the member it names).
+    // Levels 1 to 30 go on to the next level's loading scene; no level returns to the level select.
+    static constexpr NextScenes kNextScenes{30, 0};
+
 private:
     std::string Exit_status_7 = "Idle";
     engine::Animator* animator = nullptr;
@@ -48,11 +50,8 @@ public:
     void Perehod();
 
 private:
-    StateExit_7 State() const;
-    void State(StateExit_7 value);
-    ExitFields view();
-    /// The scene that leaving level `level` loads; empty for a level outside the table.
-    static std::string nextScene(int level);
+    friend struct ExitFlow;
+    static constexpr std::string Exit_7::*kStatus = &Exit_7::Exit_status_7;
 };
 
 }  // namespace levels

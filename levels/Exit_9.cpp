@@ -1,7 +1,7 @@
 #include "levels/Exit_9.h"
 
-#include "engine/Animator.h"
 #include "engine/FieldVisitor.h"
+#include "levels/ExitFlow.h"
 
 namespace levels {
 
@@ -16,30 +16,14 @@ void Exit_9::fields(engine::FieldVisitor& v) {
     HOPSHOT_FIELD(v, Private, t_level);
 }
 
-ExitFields Exit_9::view() { return {Exit_status_9, animator, Vrag, Timer_an, Timer_exit, Exit_state, MaxLevel, t_level}; }
+void Exit_9::onCreate() { ExitFlow::create(*this); }
 
-void Exit_9::onCreate() { exit_steps::cacheAnimator(*this, view()); }
+void Exit_9::start() { ExitFlow::start(*this); }
 
-void Exit_9::start() { exit_steps::readSettings(*this, view()); }
+void Exit_9::update() { ExitFlow::update(*this); }
 
-void Exit_9::update() {
-    exit_steps::frameStep(
-        *this, view(), [this](int state) { State(static_cast<StateExit_9>(state)); }, [this] { Perehod(); });
-}
+void Exit_9::onTriggerEnter(engine::Collider& other) { ExitFlow::touch(*this, other); }
 
-void Exit_9::onTriggerEnter(engine::Collider& other) { exit_steps::touch(view(), other); }
-
-void Exit_9::Perehod() { exit_steps::leave(*this, view(), nextScene(t_level)); }
-
-StateExit_9 Exit_9::State() const { return static_cast<StateExit_9>(engine::readState(animator)); }
-
-void Exit_9::State(StateExit_9 value) { engine::writeState(animator, static_cast<int>(value)); }
-
-// Levels 1 to 38 go on to the next level's loading scene; level 39 returns to the level select.
-std::string Exit_9::nextScene(int level) {
-    if (level >= 1 && level <= 38) return exit_steps::nextLoadingScene(level);
-    if (level == 39) return "Levels";
-    return "";
-}
+void Exit_9::Perehod() { ExitFlow::leave(*this); }
 
 }  // namespace levels

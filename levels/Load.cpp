@@ -4,8 +4,8 @@
 
 #include "engine/Engine.h"
 #include "engine/FieldVisitor.h"
-#include "menus/ReadOrInit.h"
-#include "menus/SettingsKeys.h"
+#include "game/ReadOrInit.h"
+#include "game/SettingsKeys.h"
 
 namespace levels {
 
@@ -21,7 +21,7 @@ void Load::fields(engine::FieldVisitor& v) {
     HOPSHOT_FIELD(v, Private, MaxLevel);
 }
 
-void Load::start() { MaxLevel = menus::readOrInit(engine().store(), menus::kMaxLevel, menus::kMaxLevelDefault); }
+void Load::start() { MaxLevel = game::readOrInit(engine().store(), game::kMaxLevel, game::kMaxLevelDefault); }
 
 void Load::update() {
     // Counted in frame steps, not time: 50 by 0.4 takes 125 steps.

@@ -4,13 +4,13 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
-#include "menus/AdResult.h"
-#include "menus/AddSaturating.h"
-#include "menus/ButtonFeedback.h"
-#include "menus/ReadOrInit.h"
-#include "menus/SetShown.h"
-#include "menus/SettingsKeys.h"
-#include "menus/TouchTest.h"
+#include "game/AdResult.h"
+#include "game/AddSaturating.h"
+#include "game/ButtonFeedback.h"
+#include "game/ReadOrInit.h"
+#include "game/SetShown.h"
+#include "game/SettingsKeys.h"
+#include "game/TouchTest.h"
 
 namespace menus {
 
@@ -48,43 +48,43 @@ void Control_main::onCreate() { audiol = gameObject().audio(); }
 
 void Control_main::start() {
     engine::SettingsStore& store = engine().store();
-    if (!store.has(kSmertiSchet)) store.set(kSmertiSchet, kSmertiSchetDefault);
+    if (!store.has(game::kSmertiSchet)) store.set(game::kSmertiSchet, game::kSmertiSchetDefault);
 
-    if (store.has(kZahod)) {
-        Zahod = addSaturating(store.get(kZahod), 1);
-        store.set(kZahod, Zahod);
+    if (store.has(game::kZahod)) {
+        Zahod = game::addSaturating(store.get(game::kZahod), 1);
+        store.set(game::kZahod, Zahod);
     } else {
-        store.set(kZahod, kZahodDefault);
-        Zahod = kZahodDefault;
+        store.set(game::kZahod, game::kZahodDefault);
+        Zahod = game::kZahodDefault;
     }
 
     engine::AdService& ads = engine().ads();
     if (ads.isSupported()) ads.initialize(HOPSHOT_AD_GAME_ID, false);
 
-    setShown(scene(), But_Exit, engine().device().isAndroid());
+    game::setShown(scene(), But_Exit, engine().device().isAndroid());
 
-    Schet_Live = readOrInit(store, kSchetLive, kSchetLiveDefault);
+    Schet_Live = game::readOrInit(store, game::kSchetLive, game::kSchetLiveDefault);
 
-    Vibro = readOrInit(store, kVibro, kVibroDefault) == 1 ? 1 : 0;
-    setShown(scene(), But_Vibro, Vibro == 1);
-    setShown(scene(), But_Vibro_no, Vibro != 1);
+    Vibro = game::readOrInit(store, game::kVibro, game::kVibroDefault) == 1 ? 1 : 0;
+    game::setShown(scene(), But_Vibro, Vibro == 1);
+    game::setShown(scene(), But_Vibro_no, Vibro != 1);
 
-    IsSong = readOrInit(store, kSong, kSongDefault) == 1 ? 1 : 0;
-    setShown(scene(), But_Song, IsSong == 1);
-    setShown(scene(), But_Song_no, IsSong != 1);
+    IsSong = game::readOrInit(store, game::kSong, game::kSongDefault) == 1 ? 1 : 0;
+    game::setShown(scene(), But_Song, IsSong == 1);
+    game::setShown(scene(), But_Song_no, IsSong != 1);
 
     scene().instantiate(Main_character, kCharacterEntry);
 }
 
 void Control_main::update() {
-    setShown(scene(), Fon, Zahod >= kGiftEntries);
+    game::setShown(scene(), Fon, Zahod >= kGiftEntries);
 
     scene().refsWithTag("Main", Main);
     if (Main.empty()) scene().instantiate(Main_character, kCharacterEntry);
 
     if (engine().device().isAndroid() && engine().input().backPressed()) leave();
 
-    touchTest(engine(), scene(), hit, [this](const std::string& name) { press(name); });
+    game::touchTest(engine(), scene(), hit, [this](const std::string& name) { press(name); });
 }
 
 void Control_main::press(const std::string& name) {
@@ -95,29 +95,29 @@ void Control_main::press(const std::string& name) {
         engine().loadScene("Load_0");
     }
     if (name == "But_Vibro") {
-        store.set(kVibro, 0);
-        setShown(scene(), But_Vibro, false);
-        setShown(scene(), But_Vibro_no, true);
+        store.set(game::kVibro, 0);
+        game::setShown(scene(), But_Vibro, false);
+        game::setShown(scene(), But_Vibro_no, true);
         if (IsSong == 1 && audiol) audiol->playOneShot(But);
     }
     if (name == "But_Vibro_no") {
         engine().device().vibrate();
-        setShown(scene(), But_Vibro, true);
-        setShown(scene(), But_Vibro_no, false);
-        store.set(kVibro, 1);
+        game::setShown(scene(), But_Vibro, true);
+        game::setShown(scene(), But_Vibro_no, false);
+        store.set(game::kVibro, 1);
         if (IsSong == 1 && audiol) audiol->playOneShot(But);
     }
     if (name == "But_Song_no") {
         if (Vibro == 1) engine().device().vibrate();
-        setShown(scene(), But_Song, true);
-        setShown(scene(), But_Song_no, false);
-        store.set(kSong, 1);
+        game::setShown(scene(), But_Song, true);
+        game::setShown(scene(), But_Song_no, false);
+        store.set(game::kSong, 1);
         if (audiol) audiol->playOneShot(But);
     }
     if (name == "But_Song") {
-        store.set(kSong, 0);
-        setShown(scene(), But_Song, false);
-        setShown(scene(), But_Song_no, true);
+        store.set(game::kSong, 0);
+        game::setShown(scene(), But_Song, false);
+        game::setShown(scene(), But_Song_no, true);
         if (Vibro == 1) engine().device().vibrate();
     }
     if (name == "But_Exit") leave();
@@ -127,11 +127,11 @@ void Control_main::press(const std::string& name) {
     }
     if (name == "But_OK") {
         feedback();
-        store.set(kZahod, 0);
+        store.set(game::kZahod, 0);
         Zahod = 0;
-        Schet_Live = addSaturating(Schet_Live, kGiftLives);
-        store.set(kSchetLive, Schet_Live);
-        store.set(kSchet, addSaturating(store.get(kSchet), kGiftCoins));
+        Schet_Live = game::addSaturating(Schet_Live, kGiftLives);
+        store.set(game::kSchetLive, Schet_Live);
+        store.set(game::kSchet, game::addSaturating(store.get(game::kSchet), kGiftCoins));
     }
 }
 
@@ -146,7 +146,7 @@ void Control_main::leave() {
 void Control_main::Show() {
     engine::AdService& ads = engine().ads();
     if (!ads.isReady()) return;
-    ads.show("video", resultFor(*this, &Control_main::HandleShowResult));
+    ads.show("video", game::resultFor(*this, &Control_main::HandleShowResult));
 }
 
 void Control_main::HandleShowResult(engine::ShowResult result) {
@@ -159,7 +159,7 @@ void Control_main::HandleShowResult(engine::ShowResult result) {
     }
 }
 
-void Control_main::feedback() { buttonFeedback(engine(), audiol, But, IsSong, Vibro); }
+void Control_main::feedback() { game::buttonFeedback(engine(), audiol, But, IsSong, Vibro); }
 
 void Control_main::feedbackAndQuit() {
     feedback();

@@ -5,11 +5,11 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
-#include "menus/ButtonFeedback.h"
-#include "menus/ReadOrInit.h"
-#include "menus/SetShown.h"
-#include "menus/SettingsKeys.h"
-#include "menus/TouchTest.h"
+#include "game/ButtonFeedback.h"
+#include "game/ReadOrInit.h"
+#include "game/SetShown.h"
+#include "game/SettingsKeys.h"
+#include "game/TouchTest.h"
 
 namespace menus {
 
@@ -96,13 +96,13 @@ void Control_menu::onCreate() { audiol = gameObject().audio(); }
 
 void Control_menu::start() {
     engine::SettingsStore& store = engine().store();
-    Schet_Live = readOrInit(store, kSchetLive, kSchetLiveDefault);
-    IsSong = readOrInit(store, kSong, kSongDefault);
-    MaxLevel = readOrInit(store, kMaxLevel, kMaxLevelDefault);
-    Vibro = readOrInit(store, kVibro, kVibroDefault);
+    Schet_Live = game::readOrInit(store, game::kSchetLive, game::kSchetLiveDefault);
+    IsSong = game::readOrInit(store, game::kSong, game::kSongDefault);
+    MaxLevel = game::readOrInit(store, game::kMaxLevel, game::kMaxLevelDefault);
+    Vibro = game::readOrInit(store, game::kVibro, game::kVibroDefault);
     for (size_t i = 0; i < kButtonFields.size(); ++i) {
         const int level = static_cast<int>(i) + 2;
-        setShown(scene(), this->*kButtonFields[i], MaxLevel >= level);
+        game::setShown(scene(), this->*kButtonFields[i], MaxLevel >= level);
     }
 }
 
@@ -111,7 +111,7 @@ void Control_menu::update() {
         feedback();
         engine().loadScene("Main");
     }
-    touchTest(engine(), scene(), hit, [this](const std::string& name) { press(name); });
+    game::touchTest(engine(), scene(), hit, [this](const std::string& name) { press(name); });
 }
 
 void Control_menu::press(const std::string& name) {
@@ -121,7 +121,7 @@ void Control_menu::press(const std::string& name) {
     }
     if (Schet_Live < 1) {
         feedback();
-        setShown(scene(), Ramka, true);
+        game::setShown(scene(), Ramka, true);
         return;
     }
     feedback();
@@ -130,6 +130,6 @@ void Control_menu::press(const std::string& name) {
     }
 }
 
-void Control_menu::feedback() { buttonFeedback(engine(), audiol, But, IsSong, Vibro); }
+void Control_menu::feedback() { game::buttonFeedback(engine(), audiol, But, IsSong, Vibro); }
 
 }  // namespace menus

@@ -1,11 +1,11 @@
 #include "menus/MenuBehaviours.h"
 
 #include "engine/BehaviourRegistry.h"
+#include "game/SettingsKeys.h"
 #include "menus/Control_main.h"
 #include "menus/Control_menu.h"
 #include "menus/Main_Character.h"
 #include "menus/Ramka.h"
-#include "menus/SettingsKeys.h"
 #include "menus/Shop.h"
 
 namespace menus {
@@ -16,7 +16,7 @@ void registerBehaviours(engine::BehaviourRegistry& registry) {
     registry.add<Control_menu>("Control_menu");
     registry.add<Ramka>("Ramka");
     registry.add<Shop>("Shop");
-    registry.setMusicSwitch(kSong);  // the one sound switch covers clips and music
+    registry.setMusicSwitch(game::kSong);  // the one sound switch covers clips and music
 }
 
 }  // namespace menus

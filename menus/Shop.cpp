@@ -3,13 +3,13 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
-#include "menus/AdResult.h"
-#include "menus/AddSaturating.h"
-#include "menus/ButtonFeedback.h"
-#include "menus/ReadOrInit.h"
-#include "menus/SetShown.h"
-#include "menus/SettingsKeys.h"
-#include "menus/TouchTest.h"
+#include "game/AdResult.h"
+#include "game/AddSaturating.h"
+#include "game/ButtonFeedback.h"
+#include "game/ReadOrInit.h"
+#include "game/SetShown.h"
+#include "game/SettingsKeys.h"
+#include "game/TouchTest.h"
 
 namespace menus {
 
@@ -47,13 +47,13 @@ void Shop::onCreate() { audiol = gameObject().audio(); }
 void Shop::start() {
     engine::AdService& ads = engine().ads();
     if (ads.isSupported()) ads.initialize(HOPSHOT_AD_GAME_ID, false);
-    setShown(scene(), But_ADS, true);
+    game::setShown(scene(), But_ADS, true);
 
     engine::SettingsStore& store = engine().store();
-    Vibro = readOrInit(store, kVibro, kVibroDefault);
-    if (store.has(kSong)) IsSong = store.get(kSong) == 1 ? 1 : 0;
-    Schet_Live = readOrInit(store, kSchetLive, kSchetLiveDefault);
-    Schet = readOrInit(store, kSchet, kSchetDefault);
+    Vibro = game::readOrInit(store, game::kVibro, game::kVibroDefault);
+    if (store.has(game::kSong)) IsSong = store.get(game::kSong) == 1 ? 1 : 0;
+    Schet_Live = game::readOrInit(store, game::kSchetLive, game::kSchetLiveDefault);
+    Schet = game::readOrInit(store, game::kSchet, game::kSchetDefault);
 }
 
 void Shop::update() {
@@ -62,7 +62,7 @@ void Shop::update() {
         feedback();
         engine().loadScene("Main");
     }
-    touchTest(engine(), scene(), hit, [this](const std::string& name) { press(name); });
+    game::touchTest(engine(), scene(), hit, [this](const std::string& name) { press(name); });
 }
 
 void Shop::showAffordable() {
@@ -70,8 +70,8 @@ void Shop::showAffordable() {
     const engine::ObjectRef twin[] = {But_Shop_Up_no_1, But_Shop_Up_no_2, But_Shop_Up_no_3};
     for (int i = 0; i < 3; ++i) {
         const bool affordable = Schet >= kPrice[i];
-        setShown(scene(), buy[i], affordable);
-        setShown(scene(), twin[i], !affordable);
+        game::setShown(scene(), buy[i], affordable);
+        game::setShown(scene(), twin[i], !affordable);
     }
 }
 
@@ -86,7 +86,7 @@ void Shop::press(const std::string& name) {
     if (name == "But_Shop_Up_3") buy(kPrice[2], kLives[2]);
     if (name == "But_Shop_Up_no_1" || name == "But_Shop_Up_no_2" || name == "But_Shop_Up_no_3") {
         feedback();
-        setShown(scene(), Ramka, true);
+        game::setShown(scene(), Ramka, true);
     }
     if (name == "But_ADS") {
         feedback();
@@ -96,23 +96,23 @@ void Shop::press(const std::string& name) {
 
 void Shop::buy(int price, int lives) {
     feedback();
-    Schet = addSaturating(Schet, -price);
-    Schet_Live = addSaturating(Schet_Live, lives);
-    engine().store().set(kSchetLive, Schet_Live);
-    engine().store().set(kSchet, Schet);
+    Schet = game::addSaturating(Schet, -price);
+    Schet_Live = game::addSaturating(Schet_Live, lives);
+    engine().store().set(game::kSchetLive, Schet_Live);
+    engine().store().set(game::kSchet, Schet);
 }
 
 void Shop::Show() {
     engine::AdService& ads = engine().ads();
     if (!ads.isReady()) return;
-    ads.show("rewardedVideo", resultFor(*this, &Shop::HandleShowResult));
+    ads.show("rewardedVideo", game::resultFor(*this, &Shop::HandleShowResult));
 }
 
 void Shop::HandleShowResult(engine::ShowResult result) {
     switch (result) {
         case engine::ShowResult::Finished:
             pay(kFinishedReward);
-            setShown(scene(), But_ADS, false);
+            game::setShown(scene(), But_ADS, false);
             break;
         case engine::ShowResult::Skipped:
         case engine::ShowResult::Failed:
@@ -122,10 +122,10 @@ void Shop::HandleShowResult(engine::ShowResult result) {
 }
 
 void Shop::pay(int coins) {
-    Schet = addSaturating(Schet, coins);
-    engine().store().set(kSchet, Schet);
+    Schet = game::addSaturating(Schet, coins);
+    engine().store().set(game::kSchet, Schet);
 }
 
-void Shop::feedback() { buttonFeedback(engine(), audiol, But, IsSong, Vibro); }
+void Shop::feedback() { game::buttonFeedback(engine(), audiol, But, IsSong, Vibro); }
 
 }  // namespace menus

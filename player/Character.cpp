@@ -3,9 +3,9 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
-#include "menus/AddSaturating.h"
-#include "menus/ReadOrInit.h"
-#include "menus/SettingsKeys.h"
+#include "game/AddSaturating.h"
+#include "game/ReadOrInit.h"
+#include "game/SettingsKeys.h"
 
 namespace player {
 
@@ -21,6 +21,11 @@ const char kVragTag[] = "Vrag";
 const char kPuliaTag[] = "Pulia";
 
 }  // namespace
+
+Character* Character::in(const engine::Scene& scene) {
+    engine::GameObject* object = scene.find("Character");
+    return object ? object->behaviour<Character>() : nullptr;
+}
 
 void Character::fields(engine::FieldVisitor& v) {
     Unit::fields(v);
@@ -57,8 +62,8 @@ void Character::onCreate() {
 
 void Character::start() {
     engine::SettingsStore& store = engine().store();
-    Vibro = menus::readOrInit(store, menus::kVibro, menus::kVibroDefault);
-    IsSong = menus::readOrInit(store, menus::kSong, menus::kSongDefault);
+    Vibro = game::readOrInit(store, game::kVibro, game::kVibroDefault);
+    IsSong = game::readOrInit(store, game::kSong, game::kSongDefault);
 }
 
 void Character::fixedUpdate() {
@@ -93,7 +98,7 @@ void Character::dyingStep() {
     Death_timer -= kDeathStep;
     if (Death_timer > kDeathStep) return;
     engine::SettingsStore& store = engine().store();
-    store.set(menus::kSchetLive, menus::addSaturating(store.get(menus::kSchetLive), -1));
+    store.set(game::kSchetLive, game::addSaturating(store.get(game::kSchetLive), -1));
     scene().destroy(gameObject());
 }
 

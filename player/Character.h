@@ -3,12 +3,13 @@
 #include <vector>
 
 #include "engine/Refs.h"
-#include "player/Unit.h"
+#include "game/Unit.h"
 
 namespace engine {
 class Animator;
 class AudioSource;
 class Collider;
+class Scene;
 class SpriteRenderer;
 }  // namespace engine
 
@@ -19,7 +20,7 @@ enum class CharStateCharacter { Character_Idle = 0, Character_Run = 1, Character
 
 /// The player's character: runs by itself, turns at the level's edges, jumps up through floors, fires one
 /// shot at a time, plays the level's sound effects, and dies taking one life.
-class Character : public Unit {
+class Character : public game::Unit {
 public:
     engine::ClipRef Jump_character;
     engine::ClipRef Attack_character;
@@ -51,6 +52,9 @@ public:
     engine::TemplateRef pil_2;
     engine::TemplateRef pulia_r;
     engine::TemplateRef pulia_l;
+
+    /// The character of `scene`: the behaviour of the object named "Character", or null.
+    static Character* in(const engine::Scene& scene);
 
     void fields(engine::FieldVisitor& v) override;
     void onCreate() override;

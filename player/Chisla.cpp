@@ -4,8 +4,8 @@
 #include "engine/FieldVisitor.h"
 #include "engine/GameObject.h"
 #include "engine/SpriteRenderer.h"
-#include "menus/ReadOrInit.h"
-#include "menus/SettingsKeys.h"
+#include "game/ReadOrInit.h"
+#include "game/SettingsKeys.h"
 
 namespace player {
 
@@ -33,14 +33,14 @@ void Chisla::fields(engine::FieldVisitor& v) {
 
 void Chisla::start() {
     engine::SettingsStore& store = engine().store();
-    Schet = menus::readOrInit(store, menus::kSchet, menus::kSchetDefault);
-    Schet_Live = menus::readOrInit(store, menus::kSchetLive, menus::kSchetLiveDefault);
+    Schet = game::readOrInit(store, game::kSchet, game::kSchetDefault);
+    Schet_Live = game::readOrInit(store, game::kSchetLive, game::kSchetLiveDefault);
 }
 
 void Chisla::update() {
     const engine::SettingsStore& store = engine().store();
-    Schet = store.get(menus::kSchet);
-    Schet_Live = store.get(menus::kSchetLive);
+    Schet = store.get(game::kSchet);
+    Schet_Live = store.get(game::kSchetLive);
     const int value = type_chisla == kCoinTens || type_chisla == kCoinUnits ? Schet : Schet_Live;
     if (type_chisla == kCoinUnits || type_chisla == kLifeUnits) {
         if (value >= 0) show(value % 10);

@@ -5,10 +5,11 @@
 #include "engine/FieldVisitor.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
-#include "menus/ReadOrInit.h"
-#include "menus/SetShown.h"
-#include "menus/SettingsKeys.h"
-#include "menus/TouchTest.h"
+#include "game/AdResult.h"
+#include "game/ReadOrInit.h"
+#include "game/SetShown.h"
+#include "game/SettingsKeys.h"
+#include "game/TouchTest.h"
 #include "player/Character.h"
 
 namespace player {
@@ -54,9 +55,9 @@ void Control::start() {
     engine::AdService& ads = engine().ads();
     if (ads.isSupported()) ads.initialize(HOPSHOT_AD_GAME_ID, false);
     engine::SettingsStore& store = engine().store();
-    Smerti_schet = menus::readOrInit(store, menus::kSmertiSchet, menus::kSmertiSchetDefault);
-    Vibro = menus::readOrInit(store, menus::kVibro, menus::kVibroDefault);
-    if (store.has(menus::kSong)) IsSong = store.get(menus::kSong) == kOn ? 1 : 0;
+    Smerti_schet = game::readOrInit(store, game::kSmertiSchet, game::kSmertiSchetDefault);
+    Vibro = game::readOrInit(store, game::kVibro, game::kVibroDefault);
+    if (store.has(game::kSong)) IsSong = store.get(game::kSong) == kOn ? 1 : 0;
 }
 
 void Control::update() {
@@ -79,18 +80,18 @@ void Control::onLifecycle(engine::Lifecycle event) {
 
 void Control::showPanels() {
     const bool paused = isPause;
-    menus::setShown(scene(), But_Run, !paused);
-    menus::setShown(scene(), But_Jump, !paused);
-    menus::setShown(scene(), But_Attack, !paused);
-    menus::setShown(scene(), Bar_Pause, paused);
+    game::setShown(scene(), But_Run, !paused);
+    game::setShown(scene(), But_Jump, !paused);
+    game::setShown(scene(), But_Attack, !paused);
+    game::setShown(scene(), Bar_Pause, paused);
     engine().holdMusic(paused);  // the music waits behind the pause panel
-    menus::setShown(scene(), But_Play, paused);
-    menus::setShown(scene(), But_Menu, paused);
+    game::setShown(scene(), But_Play, paused);
+    game::setShown(scene(), But_Menu, paused);
     // Only the face that matches a switch is touched; the other keeps its state.
-    if (IsSong == 1) menus::setShown(scene(), But_Song, paused);
-    if (IsSong == 0) menus::setShown(scene(), But_Song_no, paused);
-    if (Vibro == 1) menus::setShown(scene(), But_Vibro, paused);
-    if (Vibro == 0) menus::setShown(scene(), But_Vibro_no, paused);
+    if (IsSong == 1) game::setShown(scene(), But_Song, paused);
+    if (IsSong == 0) game::setShown(scene(), But_Song_no, paused);
+    if (Vibro == 1) game::setShown(scene(), But_Vibro, paused);
+    if (Vibro == 0) game::setShown(scene(), But_Vibro_no, paused);
 }
 
 void Control::applyTimeScale() {
@@ -104,7 +105,7 @@ void Control::leaveStep() {
     if (Timer_exit >= 0.0f) {
         Timer_exit -= 0.1f;
     } else if (Smerti_schet < kDeathsBeforeAdvert) {
-        engine().store().set(menus::kSmertiSchet, Smerti_schet + 1);
+        engine().store().set(game::kSmertiSchet, Smerti_schet + 1);
         engine().loadScene("Levels");
     } else if (engine().device().networkReachable()) {
         Show();
@@ -126,7 +127,7 @@ void Control::backKey() {
 }
 
 void Control::taps() {
-    menus::touchTest(engine(), scene(), hit, [this](const std::string& name) { press(name); });
+    game::touchTest(engine(), scene(), hit, [this](const std::string& name) { press(name); });
 }
 
 void Control::press(const std::string& name) {
@@ -157,33 +158,33 @@ void Control::press(const std::string& name) {
         vibrateIfOn();
         engine().loadScene("Levels");
     } else if (name == "virtual_button") {
-        engine().store().set(menus::kSchetLive, kVirtualLives);
+        engine().store().set(game::kSchetLive, kVirtualLives);
     }
 }
 
 void Control::pressSong() {
     vibrateIfOn();
-    engine().store().set(menus::kSong, 0);
-    menus::setShown(scene(), But_Song, false);
-    menus::setShown(scene(), But_Song_no, true);
+    engine().store().set(game::kSong, 0);
+    game::setShown(scene(), But_Song, false);
+    game::setShown(scene(), But_Song_no, true);
     IsSong = 0;
     if (player::Character* character = player()) character->IsSong = 0;
 }
 
 void Control::pressSongNo() {
     vibrateIfOn();
-    menus::setShown(scene(), But_Song, true);
-    menus::setShown(scene(), But_Song_no, false);
-    engine().store().set(menus::kSong, 1);
+    game::setShown(scene(), But_Song, true);
+    game::setShown(scene(), But_Song_no, false);
+    engine().store().set(game::kSong, 1);
     IsSong = 1;
     if (audiol) audiol->playOneShot(But);
     if (player::Character* character = player()) character->IsSong = 1;
 }
 
 void Control::pressVibro() {
-    engine().store().set(menus::kVibro, 0);
-    menus::setShown(scene(), But_Vibro, false);
-    menus::setShown(scene(), But_Vibro_no, true);
+    engine().store().set(game::kVibro, 0);
+    game::setShown(scene(), But_Vibro, false);
+    game::setShown(scene(), But_Vibro_no, true);
     Vibro = 0;
     clickIfSoundOn();
 }
@@ -191,9 +192,9 @@ void Control::pressVibro() {
 void Control::pressVibroNo() {
     // Tested before the switch is set, so switching vibration on does not vibrate.
     vibrateIfOn();
-    menus::setShown(scene(), But_Vibro, true);
-    menus::setShown(scene(), But_Vibro_no, false);
-    engine().store().set(menus::kVibro, 1);
+    game::setShown(scene(), But_Vibro, true);
+    game::setShown(scene(), But_Vibro_no, false);
+    engine().store().set(game::kVibro, 1);
     Vibro = 1;
     clickIfSoundOn();
 }
@@ -216,27 +217,16 @@ void Control::Run_touch() {
 void Control::Show() {
     engine::AdService& ads = engine().ads();
     if (!ads.isReady()) return;
-    // The result may come after the scene is gone: find this controller again instead of keeping it.
-    engine::Engine* game = &engine();
-    const engine::ObjectRef self = engine::Scene::ref(&gameObject());
-    ads.show("video", [game, self](engine::ShowResult result) {
-        if (!game->hasScene()) return;
-        engine::GameObject* object = game->scene().get(self);
-        Control* control = object ? object->behaviour<Control>() : nullptr;
-        if (control) control->HandleShowResult(result);
-    });
+    ads.show("video", game::resultFor(*this, &Control::HandleShowResult));
 }
 
 void Control::HandleShowResult(engine::ShowResult result) {
     if (result == engine::ShowResult::Finished || result == engine::ShowResult::Skipped)
-        engine().store().set(menus::kSmertiSchet, 0);
+        engine().store().set(game::kSmertiSchet, 0);
     engine().loadScene("Levels");
 }
 
-player::Character* Control::player() {
-    engine::GameObject* object = scene().find("Character");
-    return object ? object->behaviour<player::Character>() : nullptr;
-}
+player::Character* Control::player() { return player::Character::in(scene()); }
 
 void Control::vibrateIfOn() {
     if (Vibro == kOn) engine().device().vibrate();

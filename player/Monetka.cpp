@@ -5,8 +5,8 @@
 #include "engine/FieldVisitor.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
-#include "menus/AddSaturating.h"
-#include "menus/SettingsKeys.h"
+#include "game/AddSaturating.h"
+#include "game/SettingsKeys.h"
 #include "player/Character.h"
 
 namespace player {
@@ -37,14 +37,14 @@ void Monetka::update() {
 }
 
 void Monetka::onTriggerEnter(engine::Collider& other) {
-    Unit* unit = Unit::of(other);
+    game::Unit* unit = game::Unit::of(other);
     if (!unit || !dynamic_cast<Character*>(unit)) return;
     engine::SettingsStore& store = engine().store();
-    const int coins = store.get(menus::kSchet);
+    const int coins = store.get(game::kSchet);
     if (engine::GameObject* player = scene().find("Character")) {
         if (Character* character = player->behaviour<Character>()) character->Moneta_Coin();
     }
-    store.set(menus::kSchet, menus::addSaturating(coins, 1));
+    store.set(game::kSchet, game::addSaturating(coins, 1));
     scene().destroy(gameObject());
 }
 

@@ -1,6 +1,7 @@
 #include "solver/LevelRun.h"
 
 #include "engine/Scene.h"
+#include "levels/ExitTables.h"
 #include "solver/FieldProbe.h"
 #include "solver/GameContent.h"
 
@@ -36,10 +37,6 @@ LevelRun::LevelRun(const GameContent& game, int level, std::int64_t clockMs, boo
     session_.start("Level_" + std::to_string(level));
 }
 
-std::string LevelRun::nextSceneAfter(int level) {
-    return level == 35 || level == 39 ? "Levels" : "Load_" + std::to_string(level + 1);
-}
-
 void LevelRun::runTo(const Script& script, int lastFrame) {
     while (outcome_ == Outcome::Playing && frame_ < lastFrame) runFrame(script);
 }
@@ -60,10 +57,11 @@ void LevelRun::judge() {
         outcomeFrame_ = loads.back().frame;
         const bool raised = session_.store().get("MaxLevel") == level_ + 1;
         // A death returns to "Levels" too; only the exit raises "MaxLevel" past this level.
-        outcome_ = loadedScene_ == nextSceneAfter(level_) && raised ? Outcome::Cleared : Outcome::Lost;
+        outcome_ = !exitScene_.empty() && loadedScene_ == exitScene_ && raised ? Outcome::Cleared : Outcome::Lost;
         if (!raised && loadedScene_ == "Levels") outcome_ = Outcome::Died;
         return;
     }
+    findExit();
     engine::GameObject* character = session_.scene().find("Character");
     if (!character) {
         outcome_ = Outcome::Died;
@@ -75,11 +73,16 @@ void LevelRun::judge() {
     if (outcome_ != Outcome::Playing) outcomeFrame_ = frame_;
 }
 
+void LevelRun::findExit() {
+    if (exitSearched_ || frame_ == 0) return;
+    exit_ = Observation::findExit(session_.scene());
+    exitSearched_ = true;
+    const levels::NextScenes* table = exit_ ? levels::nextScenesOf(*exit_) : nullptr;
+    if (table) exitScene_ = table->after(level_);
+}
+
 Observation LevelRun::observe() {
-    if (!exitSearched_ && frame_ > 0) {
-        exit_ = Observation::findExit(session_.scene());
-        exitSearched_ = true;
-    }
+    findExit();
     return Observation::of(session_.scene(), frame_, exit_);
 }
 

@@ -48,12 +48,11 @@ public:
     const std::string& loadedScene() const { return loadedScene_; }
     Observation observe();
 
-    /// The scene that the exit of level `level` loads: "Levels" after 35 and 39, else "Load_<level + 1>".
-    static std::string nextSceneAfter(int level);
-
 private:
     void runFrame(const Script& script);
     void judge();
+    /// Finds the level's exit once the level is built, and where its own table says leaving this level goes.
+    void findExit();
 
     int level_;
     bool stopAtDeath_;
@@ -61,6 +60,7 @@ private:
     engine::HeadlessSession session_;
     engine::GameObject* exit_ = nullptr;
     bool exitSearched_ = false;
+    std::string exitScene_;
     int frame_ = 0;
     Outcome outcome_ = Outcome::Playing;
     int outcomeFrame_ = 0;

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "combat/Pulia_l.h"
+#include "combat/Pulia_l_type2.h"
+#include "combat/Pulia_r.h"
+#include "combat/Pulia_r_type2.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
-#include "player/Pulia_l.h"
-#include "player/Pulia_l_type2.h"
-#include "player/Pulia_r.h"
-#include "player/Pulia_r_type2.h"
 #include "solver/FieldProbe.h"
 
 namespace solver {
@@ -26,10 +26,10 @@ void readCharacter(engine::Scene& scene, Observation& out) {
 
 /// A shot of an enemy: straight shots whose Character flag is off, and every lobbed shot.
 bool hurtsPlayer(engine::GameObject& object, bool& lobbed) {
-    lobbed = object.behaviour<player::Pulia_l_type2>() || object.behaviour<player::Pulia_r_type2>();
+    lobbed = object.behaviour<combat::Pulia_l_type2>() || object.behaviour<combat::Pulia_r_type2>();
     if (lobbed) return true;
-    if (auto* left = object.behaviour<player::Pulia_l>()) return !left->Character;
-    if (auto* right = object.behaviour<player::Pulia_r>()) return !right->Character;
+    if (auto* left = object.behaviour<combat::Pulia_l>()) return !left->Character;
+    if (auto* right = object.behaviour<combat::Pulia_r>()) return !right->Character;
     return false;
 }
 

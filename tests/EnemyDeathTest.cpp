@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "EnemyWorld.h"
-#include "player/Unit.h"
+#include "game/Unit.h"
 
 using testing_support::enemy;
 using testing_support::EnemyWorld;
@@ -17,8 +17,8 @@ namespace {
 
 const std::string kFloor = tiles(12, -2.2f, -0.4f);
 
-player::Unit& unit(EnemyWorld& w, const std::string& name) {
-    return *w.object(name)->behaviour<player::Unit>();
+game::Unit& unit(EnemyWorld& w, const std::string& name) {
+    return *w.object(name)->behaviour<game::Unit>();
 }
 
 bool hasExtraLife(const std::string& className) {

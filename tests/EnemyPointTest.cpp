@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "EnemyWorld.h"
-#include "player/Unit.h"
+#include "game/Unit.h"
 
 using testing_support::enemy;
 using testing_support::EnemyWorld;
@@ -20,7 +20,7 @@ const std::string kLevel = tiles(12, -2.2f, -0.4f) + R"(, {"name": "P1", "templa
 
 enum class Outcome { Nothing, ToPoint1, ToPoint3, TwoWayShot };
 
-void send(player::Unit& unit, int kind) {
+void send(game::Unit& unit, int kind) {
     if (kind == 1) unit.Receve_Point_1();
     if (kind == 2) unit.Receve_Point_2();
     if (kind == 3) unit.Receve_Point_3();
@@ -49,7 +49,7 @@ TEST(EnemyPoint, EachRollOfEachKindDoesWhatItShould) {
             // Landing, Vrag_serii has turned twice and fired in the air; count from here.
             const int shotsL = w.count("ShotL"), shotsR = w.count("ShotR"), sounds = w.clips("Attack_Vrag");
             const engine::Vec3 at = w.object("E")->position();
-            send(*w.object("E")->behaviour<player::Unit>(), c.kind);
+            send(*w.object("E")->behaviour<game::Unit>(), c.kind);
 
             const bool moved = c.outcome == Outcome::ToPoint1 || c.outcome == Outcome::ToPoint3;
             EXPECT_EQ(w.field("E", "IsDeath").get<bool>(), moved);
@@ -90,7 +90,7 @@ TEST(EnemyPoint, AMoveEndsInTheWholeDeathAndTheCopyStartsAfresh) {
             EnemyWorld w;
             w.open(kLevel + ", " + enemy("E", kind, 0.0f, 0.0f));
             w.fx.run(10);
-            player::Unit& unit = *w.object("E")->behaviour<player::Unit>();
+            game::Unit& unit = *w.object("E")->behaviour<game::Unit>();
             if (wounded) unit.ReceveDamage_Vrag();
             ASSERT_TRUE(w.runUntilDraw(1, 10, 1));
             unit.Receve_Point_3();
@@ -127,7 +127,7 @@ TEST(EnemyPoint, TouchingARealPointReactsThroughIt) {
         ASSERT_TRUE(w.runUntilDraw(1, 10, 1));
         engine::GameObject* e = w.fx.current().instantiate(engine::TemplateRef{golem}, {0.6f, 0.0f});
         w.fx.run(1);
-        if (e->behaviour<player::Unit>() && !e->collider()->enabled())
+        if (e->behaviour<game::Unit>() && !e->collider()->enabled())
             moved = e;
         else
             w.fx.current().destroy(*e);
@@ -143,7 +143,7 @@ TEST(EnemyPoint, OtherKindsHaveNoPointReactions) {
     w.open(kLevel + ", " + enemy("E", "Vrag_g", 0.0f, 0.0f));
     w.fx.run(10);
     ASSERT_TRUE(w.runUntilDraw(1, 10, 1));
-    w.object("E")->behaviour<player::Unit>()->Receve_Point_3();
+    w.object("E")->behaviour<game::Unit>()->Receve_Point_3();
     EXPECT_FALSE(w.field("E", "IsDeath").get<bool>());
     EXPECT_EQ(w.count("Vrag_g"), 0);
 }

@@ -8,6 +8,7 @@
 #include "Probe.h"
 #include "engine/Animator.h"
 #include "engine/Engine.h"
+#include "levels/ExitTables.h"
 
 using testing_support::Fixture;
 using testing_support::Probe;
@@ -211,6 +212,17 @@ TEST_P(ExitTable, LeadsWhereItsClassSays) {
     }
     // Raised as usual, with or without a scene to go to.
     EXPECT_EQ(w.fx.store.get("MaxLevel"), std::max(1, c.level + 1));
+}
+
+// The table that tools read off an exit object (the solver judges clears by it) is the one the exit plays by.
+TEST_P(ExitTable, ItsTableReadOffTheObjectSaysTheSame) {
+    const TableCase& c = GetParam();
+    ExitWorld w(c.exitClass, c.level);
+    w.start();
+    const levels::NextScenes* table = levels::nextScenesOf(*w.fx.find("Exit"));
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->after(c.level), c.leadsTo);
+    EXPECT_EQ(levels::nextScenesOf(*w.fx.find("Character")), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(

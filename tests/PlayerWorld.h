@@ -8,17 +8,17 @@
 #include <string>
 
 #include "Fixture.h"
+#include "engine/Engine.h"
 #include "engine/FieldDumper.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
-#include "engine/Engine.h"
+#include "game/Unit.h"
 #include "player/Character.h"
-#include "player/Unit.h"
 
 namespace testing_support {
 
 /// A unit that only counts what it is sent.
-class UnitProbe : public player::Unit {
+class UnitProbe : public game::Unit {
 public:
     int vragHits = 0;
     int characterHits = 0;

@@ -1,6 +1,6 @@
 #include "engine/MemorySettingsStore.h"
-#include "menus/ReadOrInit.h"
-#include "menus/SettingsKeys.h"
+#include "game/ReadOrInit.h"
+#include "game/SettingsKeys.h"
 
 #include <gtest/gtest.h>
 
@@ -29,11 +29,11 @@ public:
 
 TEST(ReadOrInit, MissingKeyGetsTheDefaultWrittenAndReturned) {
     CountingStore store;
-    EXPECT_EQ(menus::readOrInit(store, "Schet_Live", 5), 5);
+    EXPECT_EQ(game::readOrInit(store, "Schet_Live", 5), 5);
     EXPECT_EQ(store.writes, 1);
     EXPECT_EQ(store.entries(), (Entries{{"Schet_Live", 5}}));
 
-    EXPECT_EQ(menus::readOrInit(store, "Schet_Live", 9), 5) << "the first default stays";
+    EXPECT_EQ(game::readOrInit(store, "Schet_Live", 9), 5) << "the first default stays";
     EXPECT_EQ(store.writes, 1);
 }
 
@@ -43,7 +43,7 @@ TEST(ReadOrInit, PresentKeyIsReadAsStoredAndNothingIsWritten) {
     for (const auto& [stored, defaultValue] : storedAndDefault) {
         CountingStore store;
         store.inner.set("Vibro", stored);
-        EXPECT_EQ(menus::readOrInit(store, "Vibro", defaultValue), stored) << "default " << defaultValue;
+        EXPECT_EQ(game::readOrInit(store, "Vibro", defaultValue), stored) << "default " << defaultValue;
         EXPECT_EQ(store.writes, 0);
         EXPECT_EQ(store.entries(), (Entries{{"Vibro", stored}}));
     }
@@ -51,14 +51,14 @@ TEST(ReadOrInit, PresentKeyIsReadAsStoredAndNothingIsWritten) {
 
 TEST(ReadOrInit, FirstRunDefaultsOfTheSevenKeys) {
     const Entries keysWithDefaults = {
-        {menus::kMaxLevel, menus::kMaxLevelDefault},       {menus::kSchet, menus::kSchetDefault},
-        {menus::kSchetLive, menus::kSchetLiveDefault},     {menus::kSong, menus::kSongDefault},
-        {menus::kVibro, menus::kVibroDefault},             {menus::kSmertiSchet, menus::kSmertiSchetDefault},
-        {menus::kZahod, menus::kZahodDefault},
+        {game::kMaxLevel, game::kMaxLevelDefault},       {game::kSchet, game::kSchetDefault},
+        {game::kSchetLive, game::kSchetLiveDefault},     {game::kSong, game::kSongDefault},
+        {game::kVibro, game::kVibroDefault},             {game::kSmertiSchet, game::kSmertiSchetDefault},
+        {game::kZahod, game::kZahodDefault},
     };
     engine::MemorySettingsStore store;
     for (const auto& [key, defaultValue] : keysWithDefaults) {
-        menus::readOrInit(store, key, defaultValue);
+        game::readOrInit(store, key, defaultValue);
     }
     // Spelled out: these names and values are what existing saves hold.
     EXPECT_EQ(store.entries(), (Entries{{"MaxLevel", 1},

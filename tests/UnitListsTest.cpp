@@ -59,7 +59,7 @@ const Target kTargets[] = {
     target<enemies::Vrag_sinii>("Vrag_sinii"), target<enemies::Vrag_fioletovii>("Vrag_fioletovii"),
     target<enemies::Vrag_serii>("Vrag_serii"), target<enemies::Vrag_geltii>("Vrag_geltii"),
     target<enemies::Vrag_Sirenevii>("Vrag_Sirenevii"), target<player::Character>("Character"),
-    target<levels::Exit>("Exit"),            target<player::Unit>("Unit"),
+    target<levels::Exit>("Exit"),            target<game::Unit>("Unit"),
 };
 
 bool isEnemy(const std::string& t) { return t.rfind("Vrag_", 0) == 0; }

@@ -7,10 +7,9 @@
 
 #include "app/FirstScene.h"
 #include "app/InputScript.h"
+#include "app/ScriptPlayer.h"
 #include "engine/Content.h"
 #include "engine/HeadlessSession.h"
-#include "engine/Log.h"
-#include "engine/Scene.h"
 
 namespace app {
 
@@ -42,20 +41,6 @@ bool writeDump(const std::string& target, const nlohmann::json& dump) {
     return static_cast<bool>(out);
 }
 
-void play(engine::HeadlessSession& session, const InputLine& line, int frame) {
-    switch (line.kind) {
-        case InputLine::Kind::Tap:
-            if (!session.tap(line.objectName))
-                engine::logWarning("frame " + std::to_string(frame) + ": no object \"" + line.objectName +
-                                   "\" to tap in scene \"" + session.scene().name() + "\"");
-            break;
-        case InputLine::Kind::Touch: session.touch(line.world); break;
-        case InputLine::Kind::Back: session.back(); break;
-        case InputLine::Kind::FocusLost: session.engine().setSuspended(true); break;
-        case InputLine::Kind::FocusGained: session.engine().setSuspended(false); break;
-    }
-}
-
 }  // namespace
 
 int runHeadless(const Options& options, const engine::Content& content, const engine::BehaviourRegistry& registry,
@@ -85,9 +70,10 @@ int runHeadless(const Options& options, const engine::Content& content, const en
             if (options.trace) std::fprintf(stderr, "frame %d: scene \"%s\"\n", loads[traced].frame, loads[traced].scene.c_str());
     };
     trace();
+    ScriptPlayer player(1);
     for (int frame = 1; frame <= *options.frames && !session.device().quitRequested(); ++frame) {
         try {
-            while (auto line = script ? script->nextAt(frame) : std::nullopt) play(session, *line, frame);
+            while (auto line = script ? script->nextAt(frame) : std::nullopt) player.play(session.engine(), *line, frame);
         } catch (const std::runtime_error& e) {
             // Only a stream gets here: a file was checked whole before the run.
             std::fprintf(stderr, "hopshot: %s\n", e.what());

@@ -19,6 +19,7 @@
 #include "app/FirstScene.h"
 #include "app/InputScript.h"
 #include "app/KeyBindings.h"
+#include "app/ScriptPlayer.h"
 #include "app/WindowInput.h"
 #include "app/WindowPlacement.h"
 #include "engine/Clock.h"
@@ -27,7 +28,6 @@
 #include "engine/FileSettingsStore.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
-#include "engine/ScriptedTouch.h"
 #include "engine/sdl/LoadError.h"
 #include "engine/sdl/LocalAdService.h"
 #include "engine/sdl/SdlAudio.h"
@@ -134,7 +134,7 @@ struct WindowRunner::Parts {
     engine::VirtualClock scriptClock{options.clockMs};
     std::vector<InputLine> script;   // with --input: taps at their frames, fixed steps, the virtual clock
     std::size_t nextLine = 0;
-    int nextFinger = kFirstScriptFinger;
+    ScriptPlayer scriptPlayer{kFirstScriptFinger};
     std::size_t tracedLoads = 0;
     bool sdlStarted = false;
     SDL_Window* window = nullptr;
@@ -297,18 +297,7 @@ void WindowRunner::Parts::pace(Clock::time_point frameStart) {
 void WindowRunner::Parts::playScript() {
     const int frame = game->frame() + 1;
     for (; nextLine < script.size() && script[nextLine].frame == frame; ++nextLine) {
-        const InputLine& line = script[nextLine];
-        switch (line.kind) {
-            case InputLine::Kind::Tap:
-                if (!engine::tapObject(*game, line.objectName, nextFinger))
-                    engine::logWarning("frame " + std::to_string(frame) + ": no object \"" + line.objectName + "\" to tap");
-                break;
-            case InputLine::Kind::Touch: engine::tapWorld(*game, line.world, nextFinger); break;
-            case InputLine::Kind::Back: game->input().pressBack(); break;
-            case InputLine::Kind::FocusLost: game->setSuspended(true); break;
-            case InputLine::Kind::FocusGained: game->setSuspended(false); break;
-        }
-        ++nextFinger;
+        scriptPlayer.play(*game, script[nextLine], frame);
     }
 }
 

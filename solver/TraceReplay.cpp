@@ -1,5 +1,7 @@
 #include "solver/TraceReplay.h"
 
+#include <algorithm>
+
 #include "solver/LevelRun.h"
 
 namespace solver {
@@ -28,9 +30,14 @@ void traceReplay(const GameContent& game, int level, std::int64_t clockMs, const
                  std::FILE* out) {
     LevelRun run(game, level, clockMs, false);
     const int last = script.lastFrame() + kFramesAfterScript;
-    for (int frame = every; run.outcome() == Outcome::Playing && frame <= last; frame += every) {
+    for (int frame = 0; run.outcome() == Outcome::Playing && frame < last;) {
+        frame = std::min(frame + every, last);
         run.runTo(script, frame);
         if (run.outcome() == Outcome::Playing) printLine(run.observe(), out);
+    }
+    if (run.outcome() == Outcome::Playing) {
+        std::fprintf(out, "still playing after frame %d\n", run.frame());
+        return;
     }
     std::fprintf(out, "%s in frame %d%s%s\n", outcomeName(run.outcome()), run.outcomeFrame(),
                  run.loadedScene().empty() ? "" : ", scene ", run.loadedScene().c_str());

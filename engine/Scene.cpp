@@ -102,24 +102,29 @@ void Scene::destroy(GameObject& object) {
     if (!object.alive_) return;
     object.alive_ = false;
     physics_.setBodyEnabled(object, false);
-    awaitRemoval(object);
+    awaitRemoval(object, time_);
 }
 
 void Scene::destroyAtEndOfFrame(GameObject& object) {
     object.removeAtEndOfFrame_ = true;
-    awaitRemoval(object);
+    awaitRemoval(object, time_);
 }
 
 void Scene::destroyAfter(GameObject& object, float seconds) {
     const double at = time_ + static_cast<double>(seconds);
     if (object.destroyAt_ < 0.0 || at < object.destroyAt_) object.destroyAt_ = at;
-    awaitRemoval(object);
+    awaitRemoval(object, object.destroyAt_);
 }
 
-void Scene::awaitRemoval(GameObject& object) {
-    if (object.awaitingRemoval_) return;
-    object.awaitingRemoval_ = true;
-    awaitingRemoval_.push_back(&object);
+void Scene::awaitRemoval(GameObject& object, double at) {
+    if (!object.awaitingRemoval_) {
+        object.awaitingRemoval_ = true;
+        awaitingRemoval_.push_back({at, &object});
+        return;
+    }
+    // Sooner than asked before (seldom: a shot that hits before its time is up).
+    for (Removal& removal : awaitingRemoval_)
+        if (removal.object == &object) removal.at = std::min(removal.at, at);
 }
 
 GameObject* Scene::find(const std::string& name) const {
@@ -259,12 +264,13 @@ void Scene::animate(float seconds) {
 
 void Scene::endOfFrame(float scaledSeconds) {
     time_ += static_cast<double>(scaledSeconds);
-    // Only objects that were destroyed or given a time to go can go: the rest are not looked at.
+    // Only objects that were destroyed or given a time to go can go, once their time has come: the rest
+    // are not looked at.
     std::vector<GameObject*> dead;
-    std::erase_if(awaitingRemoval_, [&](GameObject* o) {
-        if (o->removeAtEndOfFrame_ || (o->destroyAt_ >= 0.0 && o->destroyAt_ <= time_)) o->alive_ = false;
-        if (o->alive_) return false;
-        dead.push_back(o);
+    std::erase_if(awaitingRemoval_, [&](const Removal& removal) {
+        if (removal.at > time_) return false;
+        removal.object->alive_ = false;
+        dead.push_back(removal.object);
         return true;
     });
     if (dead.empty()) return;
@@ -279,9 +285,9 @@ void Scene::endOfFrame(float scaledSeconds) {
     for (auto* list : {&unstarted_, &physicsSteppers_, &frameSteppers_, &animated_}) std::erase_if(*list, isDead);
     // objects_ holds every one of the dead, in the same order: one pass that compares addresses (without
     // reading the objects) finds them all.
-    auto kept = objects_.begin();
+    auto kept = std::find_if(objects_.begin(), objects_.end(), [&](const auto& o) { return o.get() == dead.front(); });
     auto next = dead.begin();
-    for (auto it = objects_.begin(); it != objects_.end(); ++it) {
+    for (auto it = kept; it != objects_.end(); ++it) {
         if (next != dead.end() && it->get() == *next)
             ++next;
         else

@@ -93,8 +93,9 @@ private:
     GameObject& create(const ObjectDef& def, const ObjectDef* source, Vec3 position, float rotation);
     void applyFields(GameObject& object, const ObjectDef& def);
     static void awaken(GameObject& object);
-    // Puts the object on the list that endOfFrame checks (once).
-    void awaitRemoval(GameObject& object);
+    // Puts the object on the list that endOfFrame checks, to go at the end of the frame that reaches `at`
+    // (scene time) or sooner.
+    void awaitRemoval(GameObject& object, double at);
     // Calls `act` on every behaviour of the objects in `list` that take part in frame `frame`'s steps.
     template <class List, class Act>
     void eachStepped(const List& list, int frame, Act act);
@@ -113,7 +114,11 @@ private:
     std::vector<GameObject*> physicsSteppers_;  // with a behaviour that has a physics step
     std::vector<GameObject*> frameSteppers_;    // with a behaviour that has a frame step
     std::vector<GameObject*> animated_;
-    std::vector<GameObject*> awaitingRemoval_;  // destroyed, or to be removed at the end of a frame or later
+    struct Removal {
+        double at;  // scene time
+        GameObject* object;
+    };
+    std::vector<Removal> awaitingRemoval_;  // the objects destroyed, or to be removed at the end of a frame or later
     mutable std::vector<Collider*> overlaps_;  // the last overlap query's result, kept to reuse its memory
     double time_ = 0.0;
 };

@@ -11,6 +11,7 @@ add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/hopshot.6.gz
 add_custom_target(hopshot_manpage ALL DEPENDS ${CMAKE_BINARY_DIR}/hopshot.6.gz)
 
 install(TARGETS hopshot RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS hopshot-window RUNTIME DESTINATION ${HOPSHOT_WINDOW_PROGRAM_DIR})
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/content/ DESTINATION ${CMAKE_INSTALL_DATADIR}/hopshot/content)
 install(FILES ${HOPSHOT_PACKAGING}/${HOPSHOT_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${CMAKE_BINARY_DIR}/${HOPSHOT_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)

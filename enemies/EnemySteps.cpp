@@ -32,7 +32,7 @@ int storedMaxLevel(const engine::Behaviour& self) { return self.engine().store()
 
 bool groundUnder(const engine::Behaviour& self, float side, float radius) {
     const engine::Vec2 p = at(self);
-    return self.scene().overlapCircle({p.x + side * kSensorDx, p.y + kSensorDy}, radius).size() > 1;
+    return self.scene().overlapsMoreThan({p.x + side * kSensorDx, p.y + kSensorDy}, radius, 1);
 }
 
 void replaceWhenFallen(const engine::Behaviour& self, engine::TemplateRef replacement) {

@@ -86,6 +86,7 @@ private:
     bool alive_ = true;
     bool started_ = false;
     bool removeAtEndOfFrame_ = false;
+    bool awaitingRemoval_ = false;  // on the scene's list of objects that may go at the end of a frame
     double destroyAt_ = -1.0;      // scene time in seconds; negative: no delayed destroy
     int createdFrame_ = 0;
     Vec3 position_;

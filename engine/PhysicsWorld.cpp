@@ -2,6 +2,7 @@
 
 #include <box2d/box2d.h>
 
+#include <algorithm>
 #include <cassert>
 #include <cmath>
 #include <ctime>
@@ -145,21 +146,31 @@ const std::vector<ContactPair>& PhysicsWorld::persistingCollisions() {
     return persisting_;
 }
 
-void PhysicsWorld::overlapCircle(Vec2 center, float radius, std::vector<Collider*>& found) const {
+void PhysicsWorld::overlapCircle(Vec2 center, float radius, const std::function<bool(Collider&)>& visit) const {
     struct Query final : b2QueryCallback {
-        explicit Query(std::vector<Collider*>& into) : found(into) {}
+        Query(Vec2 center, float radius, const std::function<bool(Collider&)>& visit) : visit(visit) {
+            circle.m_radius = radius;
+            at.Set(b2Vec2(center.x, center.y), 0.0f);
+        }
         b2CircleShape circle;
         b2Transform at;
-        std::vector<Collider*>& found;
+        const std::function<bool(Collider&)>& visit;
         bool ReportFixture(b2Fixture* fixture) override {
-            if (b2TestOverlap(&circle, 0, fixture->GetShape(), 0, at, fixture->GetBody()->GetTransform()))
-                found.push_back(colliderOf(fixture));
-            return true;
+            if (clearOf(fixture->GetAABB(0))) return true;
+            if (!b2TestOverlap(&circle, 0, fixture->GetShape(), 0, at, fixture->GetBody()->GetTransform())) return true;
+            return visit(*colliderOf(fixture));
         }
-    } query(found);
-    found.clear();
-    query.circle.m_radius = radius;
-    query.at.Set(b2Vec2(center.x, center.y), 0.0f);
+        // The fixture's own box (its shape's skin included) lies clearly outside the circle, so the exact
+        // test would say no; most of the tree's candidates, whose boxes are padded, end here.
+        bool clearOf(const b2AABB& box) const {
+            constexpr float kMargin = 1e-3f;  // far above the exact test's rounding
+            const b2Vec2 c = at.p;
+            const float dx = std::max({box.lowerBound.x - c.x, 0.0f, c.x - box.upperBound.x});
+            const float dy = std::max({box.lowerBound.y - c.y, 0.0f, c.y - box.upperBound.y});
+            const float reach = circle.m_radius + kMargin;
+            return dx * dx + dy * dy > reach * reach;
+        }
+    } query(center, radius, visit);
     b2AABB box;
     box.lowerBound.Set(center.x - radius, center.y - radius);
     box.upperBound.Set(center.x + radius, center.y + radius);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -46,8 +47,9 @@ public:
     const std::vector<ContactPair>& triggerBegins() const;
     /// Every touching pair of enabled solid colliders after the last step; valid until the next call.
     const std::vector<ContactPair>& persistingCollisions();
-    /// Replaces `found` with every enabled collider whose shape overlaps the circle (triggers included).
-    void overlapCircle(Vec2 center, float radius, std::vector<Collider*>& found) const;
+    /// Calls `visit` with each enabled collider whose shape overlaps the circle (triggers included), until it
+    /// returns false.
+    void overlapCircle(Vec2 center, float radius, const std::function<bool(Collider&)>& visit) const;
 
     /// From now on adds up the processor time spent inside Box2D's world steps (benchmarks; off by default).
     void measureSteps() { measuring_ = true; }

@@ -1,5 +1,6 @@
 #include "engine/Scene.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cassert>
 
@@ -101,13 +102,29 @@ void Scene::destroy(GameObject& object) {
     if (!object.alive_) return;
     object.alive_ = false;
     physics_.setBodyEnabled(object, false);
+    awaitRemoval(object, time_);
 }
 
-void Scene::destroyAtEndOfFrame(GameObject& object) { object.removeAtEndOfFrame_ = true; }
+void Scene::destroyAtEndOfFrame(GameObject& object) {
+    object.removeAtEndOfFrame_ = true;
+    awaitRemoval(object, time_);
+}
 
 void Scene::destroyAfter(GameObject& object, float seconds) {
     const double at = time_ + static_cast<double>(seconds);
     if (object.destroyAt_ < 0.0 || at < object.destroyAt_) object.destroyAt_ = at;
+    awaitRemoval(object, object.destroyAt_);
+}
+
+void Scene::awaitRemoval(GameObject& object, double at) {
+    if (!object.awaitingRemoval_) {
+        object.awaitingRemoval_ = true;
+        awaitingRemoval_.push_back({at, &object});
+        return;
+    }
+    // Sooner than asked before (seldom: a shot that hits before its time is up).
+    for (Removal& removal : awaitingRemoval_)
+        if (removal.object == &object) removal.at = std::min(removal.at, at);
 }
 
 GameObject* Scene::find(const std::string& name) const {
@@ -147,9 +164,21 @@ GameObject* Scene::get(ObjectRef ref) const {
 }
 
 std::span<Collider* const> Scene::overlapCircle(Vec2 center, float radius) const {
-    physics_.overlapCircle(center, radius, overlaps_);
-    std::erase_if(overlaps_, [this](Collider* c) { return !takesPart(c->gameObject()); });
+    overlaps_.clear();
+    physics_.overlapCircle(center, radius, [this](Collider& c) {
+        if (takesPart(c.gameObject())) overlaps_.push_back(&c);
+        return true;
+    });
     return overlaps_;
+}
+
+bool Scene::overlapsMoreThan(Vec2 center, float radius, size_t count) const {
+    size_t found = 0;
+    physics_.overlapCircle(center, radius, [&](Collider& c) {
+        if (takesPart(c.gameObject())) ++found;
+        return found <= count;
+    });
+    return found > count;
 }
 
 RaycastHit Scene::raycastPoint(Vec2 point) const {
@@ -235,21 +264,36 @@ void Scene::animate(float seconds) {
 
 void Scene::endOfFrame(float scaledSeconds) {
     time_ += static_cast<double>(scaledSeconds);
+    // Only objects that were destroyed or given a time to go can go, once their time has come: the rest
+    // are not looked at.
     std::vector<GameObject*> dead;
-    for (const auto& o : objects_) {
-        if (o->removeAtEndOfFrame_ || (o->destroyAt_ >= 0.0 && o->destroyAt_ <= time_)) o->alive_ = false;
-        if (!o->alive_) dead.push_back(o.get());
-    }
-    if (dead.empty()) return;
-    index_.removeDead(dead);
-    auto isDead = [](const GameObject* o) { return !o->alive_; };
-    for (auto* list : {&unstarted_, &physicsSteppers_, &frameSteppers_, &animated_}) std::erase_if(*list, isDead);
-    std::erase_if(objects_, [this](const std::unique_ptr<GameObject>& o) {
-        if (o->alive_) return false;
-        physics_.remove(*o);
-        byId_.erase(o->id_);
+    std::erase_if(awaitingRemoval_, [&](const Removal& removal) {
+        if (removal.at > time_) return false;
+        removal.object->alive_ = false;
+        dead.push_back(removal.object);
         return true;
     });
+    if (dead.empty()) return;
+    // Ids grow with creation, so this puts the dead in creation order, the order they are removed in.
+    std::sort(dead.begin(), dead.end(), [](const GameObject* a, const GameObject* b) { return a->id_ < b->id_; });
+    index_.removeDead(dead);
+    for (GameObject* o : dead) {
+        physics_.remove(*o);
+        byId_.erase(o->id_);
+    }
+    auto isDead = [](const GameObject* o) { return !o->alive_; };
+    for (auto* list : {&unstarted_, &physicsSteppers_, &frameSteppers_, &animated_}) std::erase_if(*list, isDead);
+    // objects_ holds every one of the dead, in the same order: one pass that compares addresses (without
+    // reading the objects) finds them all.
+    auto kept = std::find_if(objects_.begin(), objects_.end(), [&](const auto& o) { return o.get() == dead.front(); });
+    auto next = dead.begin();
+    for (auto it = kept; it != objects_.end(); ++it) {
+        if (next != dead.end() && it->get() == *next)
+            ++next;
+        else
+            *kept++ = std::move(*it);
+    }
+    objects_.erase(kept, objects_.end());
 }
 
 }  // namespace engine

@@ -65,6 +65,8 @@ public:
     /// Every enabled collider of an active, living object that overlaps the circle (triggers and the
     /// caller's own collider included; on-screen buttons excluded). The list stays valid until the next query.
     std::span<Collider* const> overlapCircle(Vec2 center, float radius) const;
+    /// Whether more than `count` of those colliders overlap the circle; stops looking once they do.
+    bool overlapsMoreThan(Vec2 center, float radius, size_t count) const;
     /// The enabled collider under the point that is drawn on top (ties: the earliest created), on-screen
     /// buttons included.
     RaycastHit raycastPoint(Vec2 point) const;
@@ -91,6 +93,9 @@ private:
     GameObject& create(const ObjectDef& def, const ObjectDef* source, Vec3 position, float rotation);
     void applyFields(GameObject& object, const ObjectDef& def);
     static void awaken(GameObject& object);
+    // Puts the object on the list that endOfFrame checks, to go at the end of the frame that reaches `at`
+    // (scene time) or sooner.
+    void awaitRemoval(GameObject& object, double at);
     // Calls `act` on every behaviour of the objects in `list` that take part in frame `frame`'s steps.
     template <class List, class Act>
     void eachStepped(const List& list, int frame, Act act);
@@ -109,6 +114,11 @@ private:
     std::vector<GameObject*> physicsSteppers_;  // with a behaviour that has a physics step
     std::vector<GameObject*> frameSteppers_;    // with a behaviour that has a frame step
     std::vector<GameObject*> animated_;
+    struct Removal {
+        double at;  // scene time
+        GameObject* object;
+    };
+    std::vector<Removal> awaitingRemoval_;  // the objects destroyed, or to be removed at the end of a frame or later
     mutable std::vector<Collider*> overlaps_;  // the last overlap query's result, kept to reuse its memory
     double time_ = 0.0;
 };

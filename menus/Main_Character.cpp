@@ -30,7 +30,7 @@ void Main_Character::onCreate() { animator = gameObject().animator(); }
 void Main_Character::fixedUpdate() { ChackGround(); }
 
 void Main_Character::ChackGround() {
-    IsGrounded = scene().overlapCircle(gameObject().position().xy(), kGroundRadius).size() > 1;
+    IsGrounded = scene().overlapsMoreThan(gameObject().position().xy(), kGroundRadius, 1);
 }
 
 void Main_Character::update() {

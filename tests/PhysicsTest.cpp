@@ -86,6 +86,36 @@ TEST_F(Physics, OverlapCircleCountsOwnColliderAndTriggersButNotDisabledOrInactiv
     EXPECT_EQ(names({0, 0}, 0.2f), (std::vector<std::string>{"Off", "Sleeping"}));
 }
 
+TEST_F(Physics, OverlapCircleReachesEachBoxsSkinExactlyAndCountsLikeTheList) {
+    // Boxes 0.4 wide; Box2D gives each polygon a skin of 0.01, which an overlap reaches. Tilted is turned
+    // 45 degrees, its corner 0.2828 from its centre; Twin lies on Plain and Hidden on both, switched off.
+    fx.scene(R"({"name": "S", "objects": [
+        {"name": "Plain", "position": [0, 0], "collider": {"size": [0.4, 0.4]}},
+        {"name": "Twin", "position": [0, 0], "collider": {"size": [0.4, 0.4]}},
+        {"name": "Hidden", "position": [0, 0], "active": false, "collider": {"size": [0.4, 0.4]}},
+        {"name": "Tilted", "position": [2, 0], "rotation": 45, "collider": {"size": [0.4, 0.4]}}]})");
+    fx.start("S");
+    struct Case {
+        engine::Vec2 at;
+        size_t overlaps;
+    };
+    const Case cases[] = {
+        {{0.305f, 0.0f}, 2},   // 0.005 inside the skin of the side
+        {{0.315f, 0.0f}, 0},   // 0.005 beyond it
+        {{0.27f, 0.27f}, 2},   // 0.099 from the corner
+        {{0.28f, 0.28f}, 0},   // 0.113 from the corner, though inside the box around box and skin
+        {{2.388f, 0.0f}, 1},   // 0.005 inside the tilted box's skin at its corner
+        {{2.40f, 0.0f}, 0},
+        {{2.35f, 0.15f}, 0},   // 0.154 from a side, within reach of the box around it
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.at.x << ", " << c.at.y);
+        EXPECT_EQ(fx.current().overlapCircle(c.at, 0.1f).size(), c.overlaps);
+        for (size_t count = 0; count <= 2; ++count)
+            EXPECT_EQ(fx.current().overlapsMoreThan(c.at, 0.1f, count), c.overlaps > count) << count;
+    }
+}
+
 TEST_F(Physics, PointRayCastPicksTheColliderDrawnOnTop) {
     fx.scene(R"({"name": "S", "objects": [
         {"name": "Back", "position": [0, 0], "sprite": {"name": "panel_pause", "layer": 60}, "collider": {"size": [3, 3], "ui": true}},

@@ -15,8 +15,6 @@ std::optional<std::filesystem::path> taken(char* path) {
 
 }  // namespace
 
-std::optional<std::filesystem::path> executableFolder() { return taken(SDL_GetBasePath()); }
-
 std::optional<std::filesystem::path> preferencesFolder() { return taken(SDL_GetPrefPath("", "hopshot")); }
 
 }  // namespace engine

@@ -85,9 +85,7 @@ private:
     bool active_;
     bool alive_ = true;
     bool started_ = false;
-    bool removeAtEndOfFrame_ = false;
-    bool awaitingRemoval_ = false;  // on the scene's list of objects that may go at the end of a frame
-    double destroyAt_ = -1.0;      // scene time in seconds; negative: no delayed destroy
+    bool awaitingRemoval_ = false;  // on the scene's list of objects that may go at the end of a frame, with its time
     int createdFrame_ = 0;
     Vec3 position_;
     float rotation_;

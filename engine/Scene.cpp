@@ -105,15 +105,10 @@ void Scene::destroy(GameObject& object) {
     awaitRemoval(object, time_);
 }
 
-void Scene::destroyAtEndOfFrame(GameObject& object) {
-    object.removeAtEndOfFrame_ = true;
-    awaitRemoval(object, time_);
-}
+void Scene::destroyAtEndOfFrame(GameObject& object) { awaitRemoval(object, time_); }
 
 void Scene::destroyAfter(GameObject& object, float seconds) {
-    const double at = time_ + static_cast<double>(seconds);
-    if (object.destroyAt_ < 0.0 || at < object.destroyAt_) object.destroyAt_ = at;
-    awaitRemoval(object, object.destroyAt_);
+    awaitRemoval(object, time_ + static_cast<double>(seconds));
 }
 
 void Scene::awaitRemoval(GameObject& object, double at) {

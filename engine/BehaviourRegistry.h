@@ -1,11 +1,10 @@
 #pragma once
 
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <type_traits>
-#include <vector>
+#include <unordered_map>
 
 #include "engine/Behaviour.h"
 
@@ -38,7 +37,6 @@ public:
     std::unique_ptr<Behaviour> create(const std::string& className) const;
     /// The moments of a registered class (all of them for an unknown name).
     Moments moments(const std::string& className) const;
-    std::vector<std::string> names() const;
 
     /// The settings key whose value switches the music: it plays while the key is missing or 1. Empty (the
     /// default): music always plays.
@@ -50,7 +48,7 @@ private:
         Factory factory;
         Moments moments;
     };
-    std::map<std::string, Entry> entries_;
+    std::unordered_map<std::string, Entry> entries_;  // looked up at every object made
     std::string musicSwitch_;
 };
 

@@ -12,9 +12,11 @@ namespace engine {
 
 /// Which of the per-tick moments a behaviour class has its own code for: the scene calls a moment only
 /// on objects with a behaviour that has it, and so does not visit every puff of dust twice a frame.
+/// Likewise the physics keeps track of a trigger's touches only where one of the two objects hears them.
 struct Moments {
     bool fixedUpdate = true;
     bool update = true;
+    bool triggerEnter = true;
 };
 
 /// Behaviour classes by the name content uses for them, and the settings key that switches the music.
@@ -26,7 +28,8 @@ public:
     void add(const std::string& className) {
         // A moment that neither T nor a base between it and Behaviour overrides is Behaviour's own no-op.
         constexpr Moments moments{!std::is_same_v<decltype(&T::fixedUpdate), void (Behaviour::*)()>,
-                                  !std::is_same_v<decltype(&T::update), void (Behaviour::*)()>};
+                                  !std::is_same_v<decltype(&T::update), void (Behaviour::*)()>,
+                                  !std::is_same_v<decltype(&T::onTriggerEnter), void (Behaviour::*)(Collider&)>};
         addFactory(className, [] { return std::make_unique<T>(); }, moments);
     }
     /// Registering a name twice is a programming error. Without `moments`, every moment is called.

@@ -36,18 +36,30 @@ b2BodyType toBox2D(BodyType type) {
 
 }  // namespace
 
-class PhysicsWorld::Listener final : public b2ContactListener {
+// Collects the touches that begin between a trigger and another collider, and keeps Box2D from tracking
+// the touches of a collider that was always a trigger when neither object has a behaviour to hear them
+// (rain falling past the tiles, for one): Box2D would test each such pair for overlap at every step for
+// nothing. A trigger's contacts take no part in solving, so the bodies move exactly as before. A collider
+// that is a trigger only for a while (the hero jumping up through a ledge) keeps all its contacts, ready
+// for when it is solid again.
+class PhysicsWorld::Listener final : public b2ContactListener, public b2ContactFilter {
 public:
     void BeginContact(b2Contact* contact) override {
         b2Fixture* a = contact->GetFixtureA();
         b2Fixture* b = contact->GetFixtureB();
         if (a->IsSensor() || b->IsSensor()) begins.push_back({colliderOf(a), colliderOf(b)});
     }
+    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
+        if (!b2ContactFilter::ShouldCollide(a, b)) return false;
+        if (!colliderOf(a)->alwaysTrigger_ && !colliderOf(b)->alwaysTrigger_) return true;
+        return objectOf(a->GetBody())->hearsTriggers_ || objectOf(b->GetBody())->hearsTriggers_;
+    }
     std::vector<ContactPair> begins;
 };
 
 PhysicsWorld::PhysicsWorld() : world_(std::make_unique<b2World>(b2Vec2(0.0f, -9.81f))), listener_(std::make_unique<Listener>()) {
     world_->SetContactListener(listener_.get());
+    world_->SetContactFilter(listener_.get());
     // Bodies moved by position must keep their contacts fresh; a sleeping body would stop reporting them.
     world_->SetAllowSleeping(false);
 }

@@ -42,7 +42,7 @@ GameObject& Scene::create(const ObjectDef& def, const ObjectDef* source, Vec3 po
     if (def.animator) object->animator_ = std::make_unique<Animator>(engine_->content().findAnimation(def.animator->set));
     if (object->animator_)
         for (const auto& [name, value] : def.animator->parameters) object->animator_->setInteger(name, value);
-    Moments moments{false, false};
+    Moments moments{false, false, false};
     for (const BehaviourDef& b : def.behaviours) {
         auto behaviour = engine_->registry().create(b.className);
         assert(behaviour && "content validation lets no unknown class through");
@@ -53,7 +53,9 @@ GameObject& Scene::create(const ObjectDef& def, const ObjectDef* source, Vec3 po
         const Moments own = engine_->registry().moments(b.className);
         moments.fixedUpdate |= own.fixedUpdate;
         moments.update |= own.update;
+        moments.triggerEnter |= own.triggerEnter;
     }
+    object->hearsTriggers_ = moments.triggerEnter;
     physics_.add(*object);
     GameObject& ref = *object;
     byId_.emplace(ref.id_, &ref);

@@ -20,10 +20,4 @@ Moments BehaviourRegistry::moments(const std::string& className) const {
     return it == entries_.end() ? Moments{} : it->second.moments;
 }
 
-std::vector<std::string> BehaviourRegistry::names() const {
-    std::vector<std::string> result;
-    for (const auto& [name, entry] : entries_) result.push_back(name);
-    return result;
-}
-
 }  // namespace engine

@@ -1,11 +1,10 @@
 #pragma once
 
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <type_traits>
-#include <vector>
+#include <unordered_map>
 
 #include "engine/Behaviour.h"
 
@@ -13,9 +12,11 @@ namespace engine {
 
 /// Which of the per-tick moments a behaviour class has its own code for: the scene calls a moment only
 /// on objects with a behaviour that has it, and so does not visit every puff of dust twice a frame.
+/// Likewise the physics keeps track of a trigger's touches only where one of the two objects hears them.
 struct Moments {
     bool fixedUpdate = true;
     bool update = true;
+    bool triggerEnter = true;
 };
 
 /// Behaviour classes by the name content uses for them, and the settings key that switches the music.
@@ -27,7 +28,8 @@ public:
     void add(const std::string& className) {
         // A moment that neither T nor a base between it and Behaviour overrides is Behaviour's own no-op.
         constexpr Moments moments{!std::is_same_v<decltype(&T::fixedUpdate), void (Behaviour::*)()>,
-                                  !std::is_same_v<decltype(&T::update), void (Behaviour::*)()>};
+                                  !std::is_same_v<decltype(&T::update), void (Behaviour::*)()>,
+                                  !std::is_same_v<decltype(&T::onTriggerEnter), void (Behaviour::*)(Collider&)>};
         addFactory(className, [] { return std::make_unique<T>(); }, moments);
     }
     /// Registering a name twice is a programming error. Without `moments`, every moment is called.
@@ -38,7 +40,6 @@ public:
     std::unique_ptr<Behaviour> create(const std::string& className) const;
     /// The moments of a registered class (all of them for an unknown name).
     Moments moments(const std::string& className) const;
-    std::vector<std::string> names() const;
 
     /// The settings key whose value switches the music: it plays while the key is missing or 1. Empty (the
     /// default): music always plays.
@@ -50,7 +51,7 @@ private:
         Factory factory;
         Moments moments;
     };
-    std::map<std::string, Entry> entries_;
+    std::unordered_map<std::string, Entry> entries_;  // looked up at every object made
     std::string musicSwitch_;
 };
 

@@ -19,7 +19,12 @@ void Collider::setEnabled(bool enabled) {
 void Collider::setTrigger(bool trigger) {
     if (trigger == def_.trigger) return;
     def_.trigger = trigger;
-    if (fixture_) fixture_->SetSensor(trigger);
+    if (!fixture_) return;
+    fixture_->SetSensor(trigger);
+    if (!alwaysTrigger_) return;
+    // Solid for the first time: the touches left untracked until now must be found.
+    alwaysTrigger_ = false;
+    fixture_->Refilter();
 }
 
 Vec2 Collider::worldCenter() const {

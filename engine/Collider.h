@@ -13,7 +13,7 @@ class PhysicsWorld;
 /// A box collider. Enabling, disabling and switching the trigger flag take effect at once.
 class Collider {
 public:
-    Collider(GameObject& owner, const ColliderDef& def) : owner_(&owner), def_(def) {}
+    Collider(GameObject& owner, const ColliderDef& def) : owner_(&owner), def_(def), alwaysTrigger_(def.trigger) {}
 
     GameObject& gameObject() const { return *owner_; }
     Vec2 size() const { return def_.size; }
@@ -36,6 +36,9 @@ private:
     friend class PhysicsWorld;
     GameObject* owner_;
     ColliderDef def_;
+    // Made a trigger and never anything else: the physics world need not track its touches with objects
+    // that do not hear them.
+    bool alwaysTrigger_;
     PhysicsWorld* world_ = nullptr;
     b2Fixture* fixture_ = nullptr;
 };

@@ -86,6 +86,7 @@ private:
     bool alive_ = true;
     bool started_ = false;
     bool awaitingRemoval_ = false;  // on the scene's list of objects that may go at the end of a frame, with its time
+    bool hearsTriggers_ = false;  // one of its behaviours has its own onTriggerEnter
     int createdFrame_ = 0;
     Vec3 position_;
     float rotation_;

@@ -15,6 +15,9 @@ namespace engine {
 namespace {
 
 constexpr float kDegreesToRadians = std::numbers::pi_v<float> / 180.0f;
+// How close to a shape's edge an overlap query leaves the answer to Box2D's exact test: far above its
+// rounding.
+constexpr float kMargin = 1e-3f;
 
 Collider* colliderOf(b2Fixture* fixture) {
     return reinterpret_cast<Collider*>(fixture->GetUserData().pointer);
@@ -33,18 +36,30 @@ b2BodyType toBox2D(BodyType type) {
 
 }  // namespace
 
-class PhysicsWorld::Listener final : public b2ContactListener {
+// Collects the touches that begin between a trigger and another collider, and keeps Box2D from tracking
+// the touches of a collider that was always a trigger when neither object has a behaviour to hear them
+// (rain falling past the tiles, for one): Box2D would test each such pair for overlap at every step for
+// nothing. A trigger's contacts take no part in solving, so the bodies move exactly as before. A collider
+// that is a trigger only for a while (the hero jumping up through a ledge) keeps all its contacts, ready
+// for when it is solid again.
+class PhysicsWorld::Listener final : public b2ContactListener, public b2ContactFilter {
 public:
     void BeginContact(b2Contact* contact) override {
         b2Fixture* a = contact->GetFixtureA();
         b2Fixture* b = contact->GetFixtureB();
         if (a->IsSensor() || b->IsSensor()) begins.push_back({colliderOf(a), colliderOf(b)});
     }
+    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
+        if (!b2ContactFilter::ShouldCollide(a, b)) return false;
+        if (!colliderOf(a)->alwaysTrigger_ && !colliderOf(b)->alwaysTrigger_) return true;
+        return objectOf(a->GetBody())->hearsTriggers_ || objectOf(b->GetBody())->hearsTriggers_;
+    }
     std::vector<ContactPair> begins;
 };
 
 PhysicsWorld::PhysicsWorld() : world_(std::make_unique<b2World>(b2Vec2(0.0f, -9.81f))), listener_(std::make_unique<Listener>()) {
     world_->SetContactListener(listener_.get());
+    world_->SetContactFilter(listener_.get());
     // Bodies moved by position must keep their contacts fresh; a sleeping body would stop reporting them.
     world_->SetAllowSleeping(false);
 }
@@ -155,20 +170,47 @@ void PhysicsWorld::overlapCircle(Vec2 center, float radius, const std::function<
         b2CircleShape circle;
         b2Transform at;
         const std::function<bool(Collider&)>& visit;
+        enum class Reach { In, Out, TooCloseToCall };
+
         bool ReportFixture(b2Fixture* fixture) override {
             if (clearOf(fixture->GetAABB(0))) return true;
-            if (!b2TestOverlap(&circle, 0, fixture->GetShape(), 0, at, fixture->GetBody()->GetTransform())) return true;
+            switch (reachOf(*fixture)) {
+                case Reach::Out: return true;
+                case Reach::In: break;
+                case Reach::TooCloseToCall:
+                    if (!b2TestOverlap(&circle, 0, fixture->GetShape(), 0, at, fixture->GetBody()->GetTransform()))
+                        return true;
+            }
             return visit(*colliderOf(fixture));
         }
         // The fixture's own box (its shape's skin included) lies clearly outside the circle, so the exact
         // test would say no; most of the tree's candidates, whose boxes are padded, end here.
         bool clearOf(const b2AABB& box) const {
-            constexpr float kMargin = 1e-3f;  // far above the exact test's rounding
             const b2Vec2 c = at.p;
             const float dx = std::max({box.lowerBound.x - c.x, 0.0f, c.x - box.upperBound.x});
             const float dy = std::max({box.lowerBound.y - c.y, 0.0f, c.y - box.upperBound.y});
             const float reach = circle.m_radius + kMargin;
             return dx * dx + dy * dy > reach * reach;
+        }
+        // Every collider is a box upright in its body's frame (refreshFixture makes no other shape): the
+        // distance from the circle's centre to it, against the radius and the shape's skin, answers as the
+        // exact test would, except within a hair of the edge, which is left to the exact test.
+        Reach reachOf(const b2Fixture& fixture) const {
+            if (fixture.GetType() != b2Shape::e_polygon) return Reach::TooCloseToCall;
+            const auto& box = static_cast<const b2PolygonShape&>(*fixture.GetShape());
+            b2Vec2 low = box.m_vertices[0], high = box.m_vertices[0];
+            for (int i = 1; i < box.m_count; ++i) {
+                low = b2Min(low, box.m_vertices[i]);
+                high = b2Max(high, box.m_vertices[i]);
+            }
+            const b2Vec2 c = b2MulT(fixture.GetBody()->GetTransform(), at.p);
+            const float dx = std::max({low.x - c.x, 0.0f, c.x - high.x});
+            const float dy = std::max({low.y - c.y, 0.0f, c.y - high.y});
+            const float distanceSquared = dx * dx + dy * dy;
+            const float reach = circle.m_radius + box.m_radius;
+            if (distanceSquared < (reach - kMargin) * (reach - kMargin)) return Reach::In;
+            if (distanceSquared > (reach + kMargin) * (reach + kMargin)) return Reach::Out;
+            return Reach::TooCloseToCall;
         }
     } query(center, radius, visit);
     b2AABB box;

@@ -42,7 +42,7 @@ GameObject& Scene::create(const ObjectDef& def, const ObjectDef* source, Vec3 po
     if (def.animator) object->animator_ = std::make_unique<Animator>(engine_->content().findAnimation(def.animator->set));
     if (object->animator_)
         for (const auto& [name, value] : def.animator->parameters) object->animator_->setInteger(name, value);
-    Moments moments{false, false};
+    Moments moments{false, false, false};
     for (const BehaviourDef& b : def.behaviours) {
         auto behaviour = engine_->registry().create(b.className);
         assert(behaviour && "content validation lets no unknown class through");
@@ -53,7 +53,9 @@ GameObject& Scene::create(const ObjectDef& def, const ObjectDef* source, Vec3 po
         const Moments own = engine_->registry().moments(b.className);
         moments.fixedUpdate |= own.fixedUpdate;
         moments.update |= own.update;
+        moments.triggerEnter |= own.triggerEnter;
     }
+    object->hearsTriggers_ = moments.triggerEnter;
     physics_.add(*object);
     GameObject& ref = *object;
     byId_.emplace(ref.id_, &ref);
@@ -115,11 +117,16 @@ void Scene::awaitRemoval(GameObject& object, double at) {
     if (!object.awaitingRemoval_) {
         object.awaitingRemoval_ = true;
         awaitingRemoval_.push_back({at, &object});
+        std::push_heap(awaitingRemoval_.begin(), awaitingRemoval_.end(), Removal::later);
         return;
     }
     // Sooner than asked before (seldom: a shot that hits before its time is up).
-    for (Removal& removal : awaitingRemoval_)
-        if (removal.object == &object) removal.at = std::min(removal.at, at);
+    for (Removal& removal : awaitingRemoval_) {
+        if (removal.object != &object || removal.at <= at) continue;
+        removal.at = at;
+        std::make_heap(awaitingRemoval_.begin(), awaitingRemoval_.end(), Removal::later);
+        return;
+    }
 }
 
 GameObject* Scene::find(const std::string& name) const {
@@ -259,15 +266,16 @@ void Scene::animate(float seconds) {
 
 void Scene::endOfFrame(float scaledSeconds) {
     time_ += static_cast<double>(scaledSeconds);
-    // Only objects that were destroyed or given a time to go can go, once their time has come: the rest
-    // are not looked at.
+    // Only objects that were destroyed or given a time to go can go, once their time has come: the list
+    // keeps the soonest first, so only those whose time has come are looked at.
     std::vector<GameObject*> dead;
-    std::erase_if(awaitingRemoval_, [&](const Removal& removal) {
-        if (removal.at > time_) return false;
-        removal.object->alive_ = false;
-        dead.push_back(removal.object);
-        return true;
-    });
+    while (!awaitingRemoval_.empty() && awaitingRemoval_.front().at <= time_) {
+        std::pop_heap(awaitingRemoval_.begin(), awaitingRemoval_.end(), Removal::later);
+        GameObject* object = awaitingRemoval_.back().object;
+        awaitingRemoval_.pop_back();
+        object->alive_ = false;
+        dead.push_back(object);
+    }
     if (dead.empty()) return;
     // Ids grow with creation, so this puts the dead in creation order, the order they are removed in.
     std::sort(dead.begin(), dead.end(), [](const GameObject* a, const GameObject* b) { return a->id_ < b->id_; });

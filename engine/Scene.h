@@ -117,8 +117,10 @@ private:
     struct Removal {
         double at;  // scene time
         GameObject* object;
+        static bool later(const Removal& a, const Removal& b) { return a.at > b.at; }
     };
-    std::vector<Removal> awaitingRemoval_;  // the objects destroyed, or to be removed at the end of a frame or later
+    // The objects destroyed, or to be removed at the end of a frame or later: a heap, the soonest on top.
+    std::vector<Removal> awaitingRemoval_;
     mutable std::vector<Collider*> overlaps_;  // the last overlap query's result, kept to reuse its memory
     double time_ = 0.0;
 };

@@ -43,6 +43,51 @@ TEST_F(Physics, TriggerContactBeginsOncePerOverlapOnBothObjects) {
     EXPECT_EQ(countEndingWith(":Box:trigger Band"), 2);
 }
 
+TEST_F(Physics, ATriggerTouchIsHeardWhicheverSideListens) {
+    // The band and the box falling through it, each with or without a behaviour that hears trigger touches.
+    struct Case {
+        bool bandListens, boxListens;
+    };
+    for (const Case c : {Case{true, false}, Case{false, true}, Case{false, false}}) {
+        SCOPED_TRACE(testing::Message() << "band " << c.bandListens << ", box " << c.boxListens);
+        Probe::log().clear();
+        const std::string name = "S" + std::to_string(c.bandListens) + std::to_string(c.boxListens);
+        auto listener = [](bool listens) { return listens ? R"(, "behaviours": [{"class": "Probe"}])" : ""; };
+        fx.scene(R"({"name": ")" + name + R"(", "objects": [
+            {"name": "Band", "position": [0, 1], "collider": {"size": [2, 0.4], "trigger": true})" +
+                 listener(c.bandListens) + R"(},
+            {"name": "Floor", "position": [0, -1], "collider": {"size": [4, 0.4]}},
+            {"name": "Box", "position": [0, 2], "collider": {"size": [0.3, 0.3]}, "body": {"type": "dynamic"})" +
+                 listener(c.boxListens) + "}]}");
+        fx.start(name);
+        fx.run(120);
+        EXPECT_EQ(countEndingWith(":Box:trigger Band"), c.boxListens ? 1 : 0);
+        EXPECT_EQ(countEndingWith(":Band:trigger Box"), c.bandListens ? 1 : 0);
+        EXPECT_NEAR(fx.find("Box")->position().y, -0.65f, 0.02f);
+    }
+}
+
+TEST_F(Physics, AColliderTurnedSolidStopsOnWhatItWasFallingPastAsATrigger) {
+    // A box with no behaviours falls as a trigger toward the floor and turns solid just above it, once
+    // the two are close enough for the physics to have paired them: made a trigger, or solid made a trigger
+    // for a while (as the hero is while he jumps up through a ledge).
+    for (const bool madeATrigger : {true, false}) {
+        SCOPED_TRACE(madeATrigger ? "made a trigger" : "a trigger for a while");
+        const std::string name = madeATrigger ? "Made" : "ForAWhile";
+        fx.scene(R"({"name": ")" + name + R"(", "objects": [
+            {"name": "Floor", "position": [0, -1], "collider": {"size": [4, 0.4]}},
+            {"name": "Box", "position": [0, 2], "collider": {"size": [0.3, 0.3], "trigger": )" +
+                 (madeATrigger ? "true" : "false") + R"(}, "body": {"type": "dynamic"}}]})");
+        fx.start(name);
+        engine::Collider& box = *fx.find("Box")->collider();
+        box.setTrigger(true);
+        while (fx.find("Box")->position().y > -0.5f) fx.run(1);  // its bottom 0.15 above the floor's top
+        box.setTrigger(false);
+        fx.run(60);
+        EXPECT_NEAR(fx.find("Box")->position().y, -0.65f, 0.02f);
+    }
+}
+
 TEST_F(Physics, CollisionPersistsEveryTickWhileTouchingAndNeverWithTriggers) {
     fx.scene(R"({"name": "S", "objects": [
         {"name": "Floor", "position": [0, 0], "collider": {"size": [4, 0.4]}, "behaviours": [{"class": "Probe"}]},
@@ -102,10 +147,14 @@ TEST_F(Physics, OverlapCircleReachesEachBoxsSkinExactlyAndCountsLikeTheList) {
     const Case cases[] = {
         {{0.305f, 0.0f}, 2},   // 0.005 inside the skin of the side
         {{0.315f, 0.0f}, 0},   // 0.005 beyond it
+        {{0.3095f, 0.0f}, 2},  // within a hair of the skin's edge, either side
+        {{0.3105f, 0.0f}, 0},
         {{0.27f, 0.27f}, 2},   // 0.099 from the corner
         {{0.28f, 0.28f}, 0},   // 0.113 from the corner, though inside the box around box and skin
         {{2.388f, 0.0f}, 1},   // 0.005 inside the tilted box's skin at its corner
         {{2.40f, 0.0f}, 0},
+        {{2.3925f, 0.0f}, 1},  // within a hair of that corner's skin, either side
+        {{2.3935f, 0.0f}, 0},
         {{2.35f, 0.15f}, 0},   // 0.154 from a side, within reach of the box around it
     };
     for (const Case& c : cases) {

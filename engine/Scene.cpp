@@ -122,9 +122,11 @@ void Scene::awaitRemoval(GameObject& object, double at) {
     }
     // Sooner than asked before (seldom: a shot that hits before its time is up).
     for (Removal& removal : awaitingRemoval_) {
-        if (removal.object != &object || removal.at <= at) continue;
-        removal.at = at;
-        std::make_heap(awaitingRemoval_.begin(), awaitingRemoval_.end(), Removal::later);
+        if (removal.object != &object) continue;
+        if (at < removal.at) {
+            removal.at = at;
+            std::make_heap(awaitingRemoval_.begin(), awaitingRemoval_.end(), Removal::later);
+        }
         return;
     }
 }

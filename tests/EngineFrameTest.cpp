@@ -100,6 +100,33 @@ TEST_F(EngineFrame, TheThreeKindsOfDestroy) {
     EXPECT_EQ(fx.current().objects().size(), 0u);
 }
 
+TEST_F(EngineFrame, TimedRemovalsGoWhenTheirTimeComesWhateverTheOrderTheyWereAskedIn) {
+    // Asked for out of order, one asked again for later (which changes nothing) and one for sooner.
+    fx.scene(R"({"name": "S", "objects": [{"template": "B", "name": "A"}, {"template": "B", "name": "B"},
+                                           {"template": "B", "name": "C"}, {"template": "B", "name": "D"}]})");
+    fx.start("S");
+    fx.run(1);
+    engine::Scene& scene = fx.current();
+    scene.destroyAfter(*scene.find("A"), 0.09f);  // 6 frames of 1/60 s
+    scene.destroyAfter(*scene.find("B"), 0.02f);  // 2
+    scene.destroyAfter(*scene.find("C"), 0.06f);  // 4
+    scene.destroyAfter(*scene.find("C"), 0.2f);   // later than asked: still 4
+    scene.destroyAfter(*scene.find("D"), 0.2f);
+    scene.destroyAtEndOfFrame(*scene.find("D"));  // sooner: this frame
+    const std::string names[] = {"A", "B", "C", "D"};
+    auto left = [&] {
+        std::string out;
+        for (const std::string& n : names)
+            if (fx.current().find(n)) out += n;
+        return out;
+    };
+    const std::string expected[] = {"ABC", "AC", "AC", "A", "A", "", ""};
+    for (const std::string& e : expected) {
+        fx.run(1);
+        EXPECT_EQ(left(), e);
+    }
+}
+
 TEST_F(EngineFrame, FindsSeeOnlyActiveLivingObjectsEarliestFirst) {
     fx.scene(R"({"name": "S", "objects": [
         {"name": "Hidden", "tag": "T", "active": false},

@@ -12,7 +12,8 @@ namespace engine {
 
 /// Which of the per-tick moments a behaviour class has its own code for: the scene calls a moment only
 /// on objects with a behaviour that has it, and so does not visit every puff of dust twice a frame.
-/// Likewise the physics keeps track of a trigger's touches only where one of the two objects hears them.
+/// Likewise the physics tracks the touches of a collider that is always a trigger only where one of the two
+/// objects hears them.
 struct Moments {
     bool fixedUpdate = true;
     bool update = true;

@@ -44,15 +44,27 @@ Script TolerantSearch::nudged(const Script& script, double seconds, std::int64_t
         for (std::size_t j = 0; j < best.size(); ++j)
             if (best.taps()[j].frame <= lost && best.taps()[j].frame > lost - kBlameFrames) suspects.push_back(j);
         if (!suspects.empty() && rng() % 4 != 0) i = suspects[rng() % suspects.size()];
-        // The tap dropped (many are the pilot's idle ones) or moved a few frames.
-        const bool drop = rng() % 3 == 0;
+        // The tap dropped (many are the pilot's idle ones) or moved a few frames, or now and then a new
+        // tap shortly before a play was lost (a jump or a shot the jittered plays were missing).
+        const auto move = rng() % 6;
+        const bool drop = move < 2;
+        const bool extra = move == 2;
         const int offset = static_cast<int>(rng() % (2 * kNudgeReach + 1)) - kNudgeReach;
-        if (!drop && offset == 0) continue;
-        Script moved = best.without(i);
-        if (!drop && !moved.add(best.taps()[i].frame + offset, best.taps()[i].button)) continue;
-        // Ties are taken too, so that the script drifts across flat stretches (and sheds taps).
-        auto now = tolerance.failures(moved, kNudgeRunsFrom, kNudgeRuns, failed.size() + 1);
-        if (now.size() <= failed.size() && tolerance.clears(moved)) {
+        Script moved;
+        if (extra) {
+            moved = best;
+            const Button button = kButtons[rng() % kButtons.size()];
+            if (!moved.add(lost - static_cast<int>(rng() % kBlameFrames), button)) continue;
+        } else {
+            if (!drop && offset == 0) continue;
+            moved = best.without(i);
+            if (!drop && !moved.add(best.taps()[i].frame + offset, best.taps()[i].button)) continue;
+        }
+        // Ties are taken too, so that the script drifts across flat stretches (and sheds taps); a new tap
+        // has to save a play.
+        const std::size_t allowed = extra ? failed.size() - 1 : failed.size();
+        auto now = tolerance.failures(moved, kNudgeRunsFrom, kNudgeRuns, allowed + 1);
+        if (now.size() <= allowed && tolerance.clears(moved)) {
             best = moved;
             failed = std::move(now);
         }

@@ -9,13 +9,15 @@ namespace solver {
 
 std::string ReplayFile::text() const {
     std::ostringstream out;
-    out << "# Taps that clear the level, found by hopshot-solve; replay with\n"
+    out << (byHand ? "# Taps that clear the level, planned by hand and checked with hopshot-solve; replay with\n"
+                   : "# Taps that clear the level, found by hopshot-solve; replay with\n")
         << "# hopshot --headless --scene Level_" << level << " --fresh-store --clock-ms " << clockMs
         << " --frames " << expectFrame << " --input <this file> --trace\n"
         << "# level " << level << '\n'
         << "# clock-ms " << clockMs << '\n'
         << "# expect " << expectScene << " at frame " << expectFrame << '\n';
     if (tolerance >= 0) out << "# tolerance " << tolerance << "%\n";
+    if (byHand) out << "# planned by hand\n";
     if (searchFrames > 0) out << "# search " << searchFrames << " frames, " << searchDeaths << " deaths\n";
     out << script.toLines();
     return out.str();
@@ -40,6 +42,11 @@ ReplayFile ReplayFile::parse(const std::string& text, const std::string& origin)
             char percent = 0;
             if (!(words >> file.tolerance >> percent) || percent != '%' || file.tolerance < 0 || file.tolerance > 100)
                 throw std::runtime_error(origin + ": \"" + line + "\" is not \"# tolerance NN%\"");
+        } else if (key == "planned") {
+            std::string by, hand;
+            if (!(words >> by >> hand) || by != "by" || hand != "hand")
+                throw std::runtime_error(origin + ": \"" + line + "\" is not \"# planned by hand\"");
+            file.byHand = true;
         } else if (key == "search") {
             std::string frames, deaths;
             if (!(words >> file.searchFrames >> frames >> file.searchDeaths >> deaths) || frames != "frames," ||

@@ -10,7 +10,8 @@ namespace solver {
 
 /// A solved level as a headless input file: a header of '#' lines with the level, the virtual clock
 /// start, the expected result and, when known, the share of jittered plays that still clear and what
-/// the search spent to find it; then the taps ("<frame> tap <button>").
+/// the search spent to find it, or that a person planned the taps (from the solver's traces); then the
+/// taps ("<frame> tap <button>").
 ///   # level 7
 ///   # clock-ms 2000
 ///   # expect Load_8 at frame 1234
@@ -24,6 +25,7 @@ struct ReplayFile {
     int tolerance = -1;            ///< percent; -1 when the header has none
     std::int64_t searchFrames = 0; ///< frames simulated to find and polish it (0: not known)
     int searchDeaths = 0;          ///< rollouts of the search that found it that lost the character
+    bool byHand = false;           ///< planned by a person, not found by the search ("# planned by hand")
     Script script;
 
     /// The file text.

@@ -189,16 +189,16 @@ int analyse(const GameContent& game, const SolverOptions& o) {
         });
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     std::printf("level\tseed\tclears\tframes\ttaps\ttolerance\tstated\ttightest_tap\ttightest_window\t"
-                "search_frames\tsearch_deaths\n");
+                "search_frames\tsearch_deaths\tby_hand\n");
     long long simulated = 0;
     for (const ReplayAnalysis& a : results) {
         const auto& r = a.replay;
         simulated += a.frames;
         const int window = a.windows.empty() ? 0 : a.windows[a.tightest()].width();
-        std::printf("%d\t%lld\t%d\t%d\t%zu\t%d\t%d\t%zu\t%d\t%lld\t%d\n", r.level,
+        std::printf("%d\t%lld\t%d\t%d\t%zu\t%d\t%d\t%zu\t%d\t%lld\t%d\t%d\n", r.level,
                     static_cast<long long>(r.clockMs / 1000), a.clears ? 1 : 0, r.expectFrame, r.script.size(),
                     a.tolerance, r.tolerance, a.windows.empty() ? 0 : a.tightest() + 1, window,
-                    static_cast<long long>(r.searchFrames), r.searchDeaths);
+                    static_cast<long long>(r.searchFrames), r.searchDeaths, r.byHand ? 1 : 0);
     }
     std::fprintf(stderr, "%zu replays analysed in %.1f s on %d threads, %lld frames simulated\n", results.size(), wall,
                  batch.threads(), simulated);

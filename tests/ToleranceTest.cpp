@@ -95,7 +95,7 @@ TEST(Jitter, RepeatsStaysWithinThreeFramesAndUsesEveryOffset) {
     EXPECT_NE(Tolerance::jitter(0, 40), Tolerance::jitter(1, 40));
 }
 
-TEST(ReplayHeader, CarriesToleranceAndSearchEffortThroughTextAndBack) {
+TEST(ReplayHeader, CarriesToleranceSearchEffortAndAPlannedClearThroughTextAndBack) {
     ReplayFile file;
     file.level = 7;
     file.clockMs = 2000;
@@ -113,9 +113,23 @@ TEST(ReplayHeader, CarriesToleranceAndSearchEffortThroughTextAndBack) {
     EXPECT_EQ(back.searchDeaths, 17);
     EXPECT_EQ(back.text(), text);
 
+    EXPECT_FALSE(back.byHand);
+    EXPECT_NE(text.find("found by hopshot-solve"), std::string::npos);
+
+    // A clear a person planned says so, and keeps saying so when it is polished and written again.
+    file.byHand = true;
+    const std::string planned = file.text();
+    EXPECT_EQ(planned.find("found by hopshot-solve"), std::string::npos);
+    EXPECT_NE(planned.find("\n# planned by hand\n"), std::string::npos);
+    const ReplayFile again = ReplayFile::parse(planned, "t");
+    EXPECT_TRUE(again.byHand);
+    EXPECT_EQ(again.text(), planned);
+
     const std::string head = "# level 7\n# clock-ms 2000\n# expect Load_8 at frame 400\n";
     EXPECT_EQ(ReplayFile::parse(head, "t").tolerance, -1);
-    for (const char* bad : {"# tolerance 93\n", "# tolerance 101%\n", "# tolerance x%\n", "# search 5 frames\n"}) {
+    EXPECT_FALSE(ReplayFile::parse(head, "t").byHand);
+    for (const char* bad : {"# tolerance 93\n", "# tolerance 101%\n", "# tolerance x%\n", "# search 5 frames\n",
+                            "# planned by\n"}) {
         try {
             ReplayFile::parse(head + bad, "odd.txt");
             ADD_FAILURE() << "accepted " << bad;

@@ -33,6 +33,14 @@ def best_per_level(rows):
     return [best[level] for level in sorted(best)]
 
 
+def effort(r):
+    """The deaths and effort columns: the search's, or that a person planned the clear."""
+    if r["by_hand"]:
+        polish = f", then {r['search_frames']:,} polishing" if r["search_frames"] else ""
+        return f"– | planned by hand{polish}"
+    return f"{r['search_deaths']} | {r['search_frames']:,}"
+
+
 def table(levels):
     lines = [
         "| Level | Clock start | Clear (s) | Taps/s | Tolerance | Tightest tap (window, frames) | Deaths on the way | Solver effort (frames) |",
@@ -42,8 +50,7 @@ def table(levels):
         flag = "" if r["tolerance"] >= GOAL else " *"
         lines.append(
             f"| {r['level']} | {r['seed'] * 1000} ms | {r['frames'] / 60:.1f} | {r['taps'] / (r['frames'] / 60):.2f} "
-            f"| {r['tolerance']}%{flag} | tap {r['tightest_tap']} ({r['tightest_window']}) | {r['search_deaths']} "
-            f"| {r['search_frames']:,} |"
+            f"| {r['tolerance']}%{flag} | tap {r['tightest_tap']} ({r['tightest_window']}) | {effort(r)} |"
         )
     return "\n".join(lines)
 
@@ -85,7 +92,9 @@ the same offsets every time), that still reach the exit's next scene with no lif
 tap** is the one with the narrowest window: how many frames it can be anywhere in, all other taps where
 they are (at most 25: 12 either way). **Deaths on the way** are the search's rollouts that lost the
 character before it found the clear, and **solver effort** the frames simulated for this level and clock
-start in all: every search, and the centring, nudging and measuring of every clear found.
+start in all: every search, and the centring, nudging and measuring of every clear found. A clear
+**planned by hand** was written by a person from the solver's traces of the level (`--trace`) and
+measured by the solver like every other.
 
 Lowest tolerance: {lowest['tolerance']}% (level {lowest['level']}); median {statistics.median(tolerances):g}%;
 levels below {GOAL}%: {', '.join(below) if below else 'none'} (marked *).

@@ -49,12 +49,15 @@ SolverOptions parseSolverOptions(const std::vector<std::string>& args) {
         else if (flag == "--tolerance") o.tolerance = value();
         else if (flag == "--analyse") o.analyse = value();
         else if (flag == "--polish") o.polish = value();
+        else if (flag == "--nudge-plays") o.nudgePlays = number<int>(flag, value());
         else throw UsageError("unknown option \"" + flag + "\"");
     }
     if (o.help) return o;
     if (o.every < 1) throw UsageError("--every must be 1 or more");
     if (o.jitter && (!o.trace || *o.jitter < 0)) throw UsageError("--jitter K (0 or more) goes with --trace");
     if (o.jobs < 0) throw UsageError("--jobs must be 0 (one per core) or more");
+    if (o.nudgePlays && (!o.polish || *o.nudgePlays < 1))
+        throw UsageError("--nudge-plays P (1 or more) goes with --polish");
     const int files = (o.trace ? 1 : 0) + (o.tolerance ? 1 : 0) + (o.analyse ? 1 : 0) + (o.polish ? 1 : 0);
     if (files > 1) throw UsageError("give one of --trace, --tolerance, --analyse and --polish");
     if (files == 1) {
@@ -83,9 +86,11 @@ std::string solverUsage() {
       line is the share of the jittered plays that clear, "tolerance NN%"
   hopshot-solve --analyse DIR [--jobs N]
       the same for every level_NN_seedS.txt in DIR, one tab-separated line each (for tools/difficulty)
-  hopshot-solve --polish DIR [--budget SECONDS] [--jobs N]
+  hopshot-solve --polish DIR [--budget SECONDS] [--jobs N] [--nudge-plays P]
       centre and nudge the taps of every level_NN_seedS.txt in DIR for SECONDS each (default 120), and
-      rewrite the files whose tolerance that raises
+      rewrite the files whose tolerance that raises; each nudge is judged on P jittered plays (default
+      60, none of them the ones the tolerance is measured on) and the nudging stops once all P clear, so
+      a clear that stops early below 100% may gain from a larger P
   hopshot-solve --trace FILE [--every K] [--jitter J]
       replay a file written by --out (its header names the level and clock start) and print what the
       solver sees every K frames (default 10); with --jitter, its taps moved as in jittered play J

@@ -30,6 +30,7 @@ struct SolverOptions {
     std::optional<std::filesystem::path> tolerance; ///< measure how well this replay file holds up
     std::optional<std::filesystem::path> analyse;   ///< measure every replay file in this folder
     std::optional<std::filesystem::path> polish;    ///< polish every replay file in this folder
+    std::optional<int> nudgePlays;            ///< --polish: jittered plays each nudge is judged on
 
     /// The virtual clock start of a seed.
     static long long clockMsOf(int seed) { return 1000LL * seed; }

@@ -14,9 +14,9 @@ using Clock = std::chrono::steady_clock;
 
 // After its last tap a clear has this long to reach the exit.
 constexpr int kFramesAfterLastTap = 600;
-// The jittered plays the nudging is judged on: apart from the ones the tolerance figure is measured on.
+// The jittered plays the nudging is judged on start here: apart from the ones the tolerance figure is
+// measured on.
 constexpr int kNudgeRunsFrom = 1000;
-constexpr int kNudgeRuns = 60;
 // A play lost in some frame is blamed on the taps of this many frames before it.
 constexpr int kBlameFrames = 90;
 // A nudge moves a tap by up to this many frames.
@@ -29,12 +29,12 @@ constexpr double kNudgeSeconds = 25.0;
 TolerantSearch::TolerantSearch(const GameContent& game, int level, std::int64_t clockMs, SolveLimits limits)
     : game_(game), level_(level), clockMs_(clockMs), limits_(limits) {}
 
-Script TolerantSearch::nudged(const Script& script, double seconds, std::int64_t& frames) const {
+Script TolerantSearch::nudged(const Script& script, double seconds, int plays, std::int64_t& frames) const {
     const auto started = Clock::now();
     const Tolerance tolerance(game_, level_, clockMs_);
     std::mt19937 rng(static_cast<std::uint32_t>(level_ * 7919 + clockMs_));
     Script best = script;
-    auto failed = tolerance.failures(best, kNudgeRunsFrom, kNudgeRuns, kNudgeRuns);
+    auto failed = tolerance.failures(best, kNudgeRunsFrom, plays, plays);
     while (!failed.empty() && best.size() > 0 &&
            std::chrono::duration<double>(Clock::now() - started).count() < seconds) {
         // Mostly a tap shortly before a failed play was lost: the one to blame is among them.
@@ -63,7 +63,7 @@ Script TolerantSearch::nudged(const Script& script, double seconds, std::int64_t
         // Ties are taken too, so that the script drifts across flat stretches (and sheds taps); a new tap
         // has to save a play.
         const std::size_t allowed = extra ? failed.size() - 1 : failed.size();
-        auto now = tolerance.failures(moved, kNudgeRunsFrom, kNudgeRuns, allowed + 1);
+        auto now = tolerance.failures(moved, kNudgeRunsFrom, plays, allowed + 1);
         if (now.size() <= allowed && tolerance.clears(moved)) {
             best = moved;
             failed = std::move(now);
@@ -73,10 +73,10 @@ Script TolerantSearch::nudged(const Script& script, double seconds, std::int64_t
     return best;
 }
 
-TolerantSearch::Polished TolerantSearch::polish(const Script& script, double seconds) const {
+TolerantSearch::Polished TolerantSearch::polish(const Script& script, double seconds, int nudgePlays) const {
     const Tolerance tolerance(game_, level_, clockMs_);
     Polished out;
-    const Script better = nudged(tolerance.centred(script), seconds, out.frames);
+    const Script better = nudged(tolerance.centred(script), seconds, nudgePlays, out.frames);
     // Played as the replay test plays it: to the scene load, past a death's countdown.
     LevelRun check(game_, level_, clockMs_, false);
     check.runTo(better, better.lastFrame() + kFramesAfterLastTap);

@@ -29,6 +29,10 @@ public:
 
     TolerantClear run();
 
+    /// Jittered plays each nudge is judged on, unless asked otherwise. Once a clear holds in all of them
+    /// the nudging stops, so a clear that holds in these but not in the measured ones needs more.
+    static constexpr int kNudgePlays = 60;
+
     /// A clearing script after centring and nudging.
     struct Polished {
         bool cleared = false;  ///< still clears played as the replay test plays it
@@ -38,13 +42,14 @@ public:
         int tolerance = 0;
         std::int64_t frames = 0;  ///< simulated to polish and measure it
     };
-    /// Centres the taps of a clearing script and nudges them for `seconds`.
-    Polished polish(const Script& script, double seconds) const;
+    /// Centres the taps of a clearing script and nudges them for `seconds`, judged on `nudgePlays`
+    /// jittered plays.
+    Polished polish(const Script& script, double seconds, int nudgePlays = kNudgePlays) const;
 
 private:
     /// Nudges taps of a clearing script until `seconds` have passed; returns the best script found and
     /// adds the frames it simulated to `frames`.
-    Script nudged(const Script& script, double seconds, std::int64_t& frames) const;
+    Script nudged(const Script& script, double seconds, int plays, std::int64_t& frames) const;
 
     const GameContent& game_;
     int level_;

@@ -15,6 +15,7 @@
 #include "solver/ReplayFile.h"
 #include "solver/Solver.h"
 #include "solver/SolverOptions.h"
+#include "solver/TolerantSearch.h"
 #include "solver/TraceReplay.h"
 
 namespace {
@@ -153,7 +154,7 @@ int polish(const GameContent& game, const SolverOptions& o) {
         [&](std::size_t i) {
             ReplayFile& r = replays[i];
             const TolerantSearch search(game, r.level, r.clockMs, SolveLimits{});
-            const auto polished = search.polish(r.script, o.budgetSeconds);
+            const auto polished = search.polish(r.script, o.budgetSeconds, o.nudgePlays.value_or(TolerantSearch::kNudgePlays));
             r.searchFrames += polished.frames;
             if (!polished.cleared || polished.tolerance <= r.tolerance) return;
             r.script = polished.script;

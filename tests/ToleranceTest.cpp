@@ -145,6 +145,8 @@ TEST(ToleranceOptions, FileCommandsTakeTheLevelFromTheHeaderAndComeOneAtATime) {
     EXPECT_TRUE(parseSolverOptions({"--analyse", "dir", "--jobs", "2"}).analyse.has_value());
     EXPECT_EQ(parseSolverOptions({"--trace", "a.txt", "--jitter", "7"}).jitter, 7);
     EXPECT_EQ(parseSolverOptions({"--polish", "dir", "--budget", "30"}).budgetSeconds, 30.0);
+    EXPECT_FALSE(parseSolverOptions({"--polish", "dir"}).nudgePlays.has_value());
+    EXPECT_EQ(parseSolverOptions({"--polish", "dir", "--nudge-plays", "300"}).nudgePlays, 300);
     const std::vector<std::vector<std::string>> wrong{
         {"--tolerance", "a.txt", "--level", "3"},
         {"--tolerance", "a.txt", "--analyse", "dir"},
@@ -153,6 +155,8 @@ TEST(ToleranceOptions, FileCommandsTakeTheLevelFromTheHeaderAndComeOneAtATime) {
         {"--tolerance"},
         {"--tolerance", "a.txt", "--jitter", "3"},
         {"--trace", "a.txt", "--jitter", "-1"},
+        {"--polish", "dir", "--nudge-plays", "0"},
+        {"--tolerance", "a.txt", "--nudge-plays", "300"},
     };
     for (const auto& args : wrong) EXPECT_THROW(parseSolverOptions(args), solver::UsageError) << args[0];
 }

@@ -36,7 +36,7 @@ def best_per_level(rows):
 def effort(r):
     """The deaths and effort columns: the search's, or that a person planned the clear."""
     if r["by_hand"]:
-        polish = f", then {r['search_frames']:,} polishing" if r["search_frames"] else ""
+        polish = f", polished: {r['search_frames']:,}" if r["search_frames"] else ""
         return f"– | planned by hand{polish}"
     return f"{r['search_deaths']} | {r['search_frames']:,}"
 

@@ -154,7 +154,8 @@ int polish(const GameContent& game, const SolverOptions& o) {
         [&](std::size_t i) {
             ReplayFile& r = replays[i];
             const TolerantSearch search(game, r.level, r.clockMs, SolveLimits{});
-            const auto polished = search.polish(r.script, o.budgetSeconds, o.nudgePlays.value_or(TolerantSearch::kNudgePlays));
+            const int plays = o.nudgePlays.value_or(TolerantSearch::kNudgePlays);
+            const auto polished = search.polish(r.script, o.budgetSeconds, plays);
             r.searchFrames += polished.frames;
             if (!polished.cleared || polished.tolerance <= r.tolerance) return;
             r.script = polished.script;

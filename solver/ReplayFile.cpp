@@ -9,8 +9,8 @@ namespace solver {
 
 std::string ReplayFile::text() const {
     std::ostringstream out;
-    out << (byHand ? "# Taps that clear the level, planned by hand and checked with hopshot-solve; replay with\n"
-                   : "# Taps that clear the level, found by hopshot-solve; replay with\n")
+    out << "# Taps that clear the level, "
+        << (byHand ? "planned by hand and checked with hopshot-solve" : "found by hopshot-solve") << "; replay with\n"
         << "# hopshot --headless --scene Level_" << level << " --fresh-store --clock-ms " << clockMs
         << " --frames " << expectFrame << " --input <this file> --trace\n"
         << "# level " << level << '\n'

@@ -148,13 +148,13 @@ int polish(const GameContent& game, const SolverOptions& o) {
     std::vector<ReplayFile> replays;
     for (const auto& file : files) replays.push_back(ReplayFile::read(file));
     const Batch batch(game, SolveLimits{}, o.jobs);
+    const int plays = o.nudgePlays.value_or(TolerantSearch::kNudgePlays);
     int failed = 0;
     batch.forEach(
         replays.size(),
         [&](std::size_t i) {
             ReplayFile& r = replays[i];
             const TolerantSearch search(game, r.level, r.clockMs, SolveLimits{});
-            const int plays = o.nudgePlays.value_or(TolerantSearch::kNudgePlays);
             const auto polished = search.polish(r.script, o.budgetSeconds, plays);
             r.searchFrames += polished.frames;
             if (!polished.cleared || polished.tolerance <= r.tolerance) return;

@@ -1,16 +1,15 @@
 #include "app/FirstScene.h"
 
-#include <cstdio>
-
 #include "app/Options.h"
 #include "engine/Content.h"
+#include "engine/Log.h"
 
 namespace app {
 
 std::optional<std::string> firstScene(const Options& options, const engine::Content& content) {
     const std::string first = options.scene.value_or(content.findScene("Main") ? "Main" : "Load_0");
     if (!content.findScene(first)) {
-        std::fprintf(stderr, "hopshot: unknown scene \"%s\"\n", first.c_str());
+        engine::logError("unknown scene \"" + first + "\"");
         return std::nullopt;
     }
     return first;

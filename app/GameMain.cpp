@@ -37,8 +37,7 @@ std::optional<std::filesystem::path> contentFolder(const Options& options, const
     if (auto found = engine::findContentFolder(candidates)) return found;
     std::string looked;
     for (const auto& folder : candidates) looked += "\n  " + folder.string();
-    std::fprintf(stderr, "hopshot: no content folder found; looked in:%s\nname one with --content DIR or HOPSHOT_CONTENT\n",
-                 looked.c_str());
+    engine::logError("no content folder found; looked in:" + looked + "\nname one with --content DIR or HOPSHOT_CONTENT");
     return std::nullopt;
 }
 
@@ -51,7 +50,7 @@ int gameMain(int argc, char** argv, const Program& program) {
     try {
         options = parseOptions(std::vector<std::string>(argv + 1, argv + argc));
     } catch (const UsageError& e) {
-        std::fprintf(stderr, "hopshot: %s\n\n%s", e.what(), usage().c_str());
+        engine::logError(e.what() + ("\n\n" + usage()));
         return 2;
     }
     if (options.help) {
@@ -75,7 +74,7 @@ int gameMain(int argc, char** argv, const Program& program) {
     try {
         content = std::make_unique<engine::Content>(engine::Content::loadDirectory(options.content, registry));
     } catch (const engine::ContentError& e) {
-        std::fprintf(stderr, "hopshot: content error: %s\n", e.what());
+        engine::logError(std::string("content: ") + e.what());
         return 2;
     }
 

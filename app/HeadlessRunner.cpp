@@ -1,15 +1,16 @@
 #include "app/HeadlessRunner.h"
 
-#include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <optional>
+#include <string>
 
 #include "app/FirstScene.h"
 #include "app/InputScript.h"
 #include "app/ScriptPlayer.h"
 #include "engine/Content.h"
 #include "engine/HeadlessSession.h"
+#include "engine/Log.h"
 
 namespace app {
 
@@ -46,7 +47,7 @@ bool writeDump(const std::string& target, const nlohmann::json& dump) {
 int runHeadless(const Options& options, const engine::Content& content, const engine::BehaviourRegistry& registry,
                 engine::SettingsStore& store, const FrameWatcher& watch) {
     if (!options.frames) {
-        std::fprintf(stderr, "hopshot: --headless needs --frames N\n");
+        engine::logError("--headless needs --frames N");
         return 2;
     }
     std::optional<InputScript> script;
@@ -54,7 +55,7 @@ int runHeadless(const Options& options, const engine::Content& content, const en
         try {
             script = InputScript::open(*options.input);
         } catch (const std::exception& e) {
-            std::fprintf(stderr, "hopshot: %s\n", e.what());
+            engine::logError(e.what());
             return 2;
         }
     }
@@ -67,7 +68,8 @@ int runHeadless(const Options& options, const engine::Content& content, const en
     auto trace = [&] {
         const auto& loads = session.engine().sceneLoads();
         for (; traced < loads.size(); ++traced)
-            if (options.trace) std::fprintf(stderr, "frame %d: scene \"%s\"\n", loads[traced].frame, loads[traced].scene.c_str());
+            if (options.trace)
+                engine::logTrace("frame " + std::to_string(loads[traced].frame) + ": scene \"" + loads[traced].scene + "\"");
     };
     trace();
     ScriptPlayer player(1);
@@ -76,7 +78,7 @@ int runHeadless(const Options& options, const engine::Content& content, const en
             while (auto line = script ? script->nextAt(frame) : std::nullopt) player.play(session.engine(), *line, frame);
         } catch (const std::runtime_error& e) {
             // Only a stream gets here: a file was checked whole before the run.
-            std::fprintf(stderr, "hopshot: %s\n", e.what());
+            engine::logError(e.what());
             return 2;
         }
         session.runFrame();
@@ -85,7 +87,7 @@ int runHeadless(const Options& options, const engine::Content& content, const en
         if (watch && !watch(session, frame, last)) return 1;
     }
     if (options.dump && !writeDump(*options.dump, session.dump())) {
-        std::fprintf(stderr, "hopshot: cannot write the dump to %s\n", options.dump->c_str());
+        engine::logError("cannot write the dump to " + *options.dump);
         return 1;
     }
     return 0;

@@ -15,6 +15,7 @@
 #include "engine/Content.h"
 #include "engine/Engine.h"
 #include "engine/HeadlessSession.h"
+#include "engine/Log.h"
 #include "engine/sdl/LoadError.h"
 #include "engine/sdl/SdlRenderer.h"
 #include "engine/sdl/TextCache.h"
@@ -65,12 +66,12 @@ struct Canvas {
         drawer->drawScene(scene);
         SDL_RenderFlush(renderer);
         if (IMG_SavePNG(surface, file.c_str()) == 0) return true;
-        std::fprintf(stderr, "hopshot: cannot write the picture %s: %s\n", file.c_str(), SDL_GetError());
+        engine::logError("cannot write the picture " + file.string() + ": " + SDL_GetError());
         return false;
     }
 
     static bool fail(const std::string& why) {
-        std::fprintf(stderr, "hopshot: %s\n", why.c_str());
+        engine::logError(why);
         return false;
     }
 
@@ -98,7 +99,7 @@ int runPictures(const Options& options, const engine::Content& content, const en
         std::error_code error;
         std::filesystem::create_directories(*options.record, error);
         if (error) {
-            std::fprintf(stderr, "hopshot: cannot make the folder %s: %s\n", options.record->c_str(), error.message().c_str());
+            engine::logError("cannot make the folder " + options.record->string() + ": " + error.message());
             return 1;
         }
     }

@@ -1,9 +1,9 @@
 #include "app/WindowProgram.h"
 
-#include <cstdio>
 #include <vector>
 
 #include "engine/ExecutableFolder.h"
+#include "engine/Log.h"
 #include "engine/ReplaceProcess.h"
 
 namespace app {
@@ -18,7 +18,7 @@ int runWindowProgram(char** argv, const std::filesystem::path& content) {
     // The window program finds the same content: the options that name it are the same, and this takes
     // the place of the search it would make from its own folder.
     const std::string tried = engine::replaceProcess(programs, argv, "HOPSHOT_CONTENT", content.string());
-    std::fprintf(stderr, "hopshot: cannot start the window program; tried:%s\n", tried.c_str());
+    engine::logError("cannot start the window program; tried:" + tried);
     return 2;
 }
 

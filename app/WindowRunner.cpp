@@ -79,7 +79,7 @@ bool drawsNowhere() {
 }
 
 int noDisplay(const char* why) {
-    std::fprintf(stderr, "hopshot: no display to open a window on (%s); use --headless to run without one\n", why);
+    engine::logError(std::string("no display to open a window on (") + why + "); use --headless to run without one");
     return 2;
 }
 
@@ -175,7 +175,7 @@ int WindowRunner::Parts::openWindow() {
     const SDL_Rect first = firstWindow();
     window = SDL_CreateWindow(WindowRunner::kTitle, first.x, first.y, first.w, first.h, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) {
-        std::fprintf(stderr, "hopshot: cannot open a window (%s); use --headless to run without one\n", SDL_GetError());
+        engine::logError(std::string("cannot open a window (") + SDL_GetError() + "); use --headless to run without one");
         return 2;
     }
     SDL_SetWindowMinimumSize(window, WindowPlacement::kMinimumWidth, WindowPlacement::kMinimumHeight);
@@ -185,7 +185,7 @@ int WindowRunner::Parts::openWindow() {
     renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | vsync);
     if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | vsync);
     if (!renderer) {
-        std::fprintf(stderr, "hopshot: cannot draw in the window (%s)\n", SDL_GetError());
+        engine::logError(std::string("cannot draw in the window (") + SDL_GetError() + ")");
         return 2;
     }
     SDL_RendererInfo info{};
@@ -342,7 +342,7 @@ int WindowRunner::open() {
         try {
             p.script = readInputScript(*p.options.input);
         } catch (const std::exception& e) {
-            std::fprintf(stderr, "hopshot: %s\n", e.what());
+            engine::logError(e.what());
             return 2;
         }
     }
@@ -350,7 +350,7 @@ int WindowRunner::open() {
     try {
         p.loadFiles();
     } catch (const engine::LoadError& e) {
-        std::fprintf(stderr, "hopshot: %s\n", e.what());
+        engine::logError(e.what());
         return 2;
     }
     p.device = std::make_unique<engine::SdlDevice>(engine::SdlDevice::Settings{p.options.android, p.options.network, p.options.shake}, *p.pads);

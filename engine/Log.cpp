@@ -7,8 +7,23 @@ namespace engine {
 namespace {
 
 LogSink sink = nullptr;
+std::string program = "hopshot";
 
-void emit(const std::string& line) {
+std::string prefixOf(LogLevel level) {
+    switch (level) {
+    case LogLevel::Trace: return "";
+    case LogLevel::Info: return program + ": ";
+    case LogLevel::Warning: return program + ": warning: ";
+    case LogLevel::Error: return program + ": error: ";
+    }
+    return "";
+}
+
+}  // namespace
+
+void log(LogLevel level, const std::string& message) {
+    std::string line = prefixOf(level) + message;
+    while (!line.empty() && line.back() == '\n') line.pop_back();
     if (sink) {
         sink(line);
     } else {
@@ -16,11 +31,7 @@ void emit(const std::string& line) {
     }
 }
 
-}  // namespace
-
-void logWarning(const std::string& message) { emit("hopshot: warning: " + message); }
-
-void logInfo(const std::string& message) { emit("hopshot: " + message); }
+void setLogProgram(const std::string& name) { program = name; }
 
 void setLogSink(LogSink newSink) { sink = newSink; }
 

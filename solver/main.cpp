@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Log.h"
 #include "solver/Batch.h"
 #include "solver/GameContent.h"
 #include "solver/ReplayAnalysis.h"
@@ -21,6 +22,14 @@
 namespace {
 
 using namespace solver;
+
+// A printf-formatted line for the log.
+template <class... Args>
+std::string formatted(const char* format, Args... args) {
+    char line[512];
+    std::snprintf(line, sizeof line, format, args...);
+    return line;
+}
 
 ReplayFile replayOf(int level, int seed, const TolerantClear& found) {
     const SolveResult& result = found.clear;
@@ -73,17 +82,18 @@ int solveAll(const GameContent& game, const SolverOptions& o) {
     if (!o.outDir.empty()) std::filesystem::create_directories(o.outDir);
     int unwritten = 0;
     const Batch batch(game, limits, o.jobs);
-    std::fprintf(stderr, "solving %zu level runs on %d threads\n", jobs.size(), batch.threads());
+    engine::logInfo(formatted("solving %zu level runs on %d threads", jobs.size(), batch.threads()));
     const auto started = std::chrono::steady_clock::now();
     const auto results = batch.run(jobs, [&](const BatchResult& r, int done) {
-        std::fprintf(stderr, "%3d/%zu done; level %d seed %d %s, tolerance %d%%, %d searches in %.1f s\n", done,
-                     jobs.size(), r.job.level, r.job.seed, r.result.clear.cleared ? "cleared" : "NOT CLEARED",
-                     r.result.tolerance, r.result.searches, r.result.seconds);
+        engine::logInfo(formatted("%3d/%zu done; level %d seed %d %s, tolerance %d%%, %d searches in %.1f s", done,
+                                  jobs.size(), r.job.level, r.job.seed,
+                                  r.result.clear.cleared ? "cleared" : "NOT CLEARED", r.result.tolerance,
+                                  r.result.searches, r.result.seconds));
         if (!r.result.clear.cleared || o.outDir.empty()) return;
         try {
             replayOf(r.job.level, r.job.seed, r.result).write(o.outDir / ReplayFile::fileName(r.job.level, r.job.seed));
         } catch (const std::exception& e) {
-            std::fprintf(stderr, "\nhopshot-solve: %s\n", e.what());
+            engine::logError(e.what());
             ++unwritten;
         }
     });
@@ -164,12 +174,12 @@ int polish(const GameContent& game, const SolverOptions& o) {
             r.tolerance = polished.tolerance;
         },
         [&](std::size_t i, int done) {
-            std::fprintf(stderr, "%3d/%zu %s: tolerance %d%%\n", done, replays.size(),
-                         files[i].filename().string().c_str(), replays[i].tolerance);
+            engine::logInfo(formatted("%3d/%zu %s: tolerance %d%%", done, replays.size(),
+                                      files[i].filename().string().c_str(), replays[i].tolerance));
             try {
                 replays[i].write(files[i]);
             } catch (const std::exception& e) {
-                std::fprintf(stderr, "hopshot-solve: %s\n", e.what());
+                engine::logError(e.what());
                 ++failed;
             }
         });
@@ -186,8 +196,8 @@ int analyse(const GameContent& game, const SolverOptions& o) {
     batch.forEach(
         replays.size(), [&](std::size_t i) { results[i] = ReplayAnalysis::of(game, replays[i]); },
         [&](std::size_t i, int done) {
-            std::fprintf(stderr, "%3d/%zu %s: tolerance %d%%\n", done, replays.size(),
-                         files[i].filename().string().c_str(), results[i].tolerance);
+            engine::logInfo(formatted("%3d/%zu %s: tolerance %d%%", done, replays.size(),
+                                      files[i].filename().string().c_str(), results[i].tolerance));
         });
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     std::printf("level\tseed\tclears\tframes\ttaps\ttolerance\tstated\ttightest_tap\ttightest_window\t"
@@ -202,8 +212,8 @@ int analyse(const GameContent& game, const SolverOptions& o) {
                     a.tolerance, r.tolerance, a.windows.empty() ? 0 : a.tightest() + 1, window,
                     static_cast<long long>(r.searchFrames), r.searchDeaths, r.byHand ? 1 : 0);
     }
-    std::fprintf(stderr, "%zu replays analysed in %.1f s on %d threads, %lld frames simulated\n", results.size(), wall,
-                 batch.threads(), simulated);
+    engine::logInfo(formatted("%zu replays analysed in %.1f s on %d threads, %lld frames simulated", results.size(),
+                              wall, batch.threads(), simulated));
     return 0;
 }
 
@@ -219,11 +229,12 @@ int trace(const GameContent& game, const SolverOptions& o) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    engine::setLogProgram("hopshot-solve");
     SolverOptions options;
     try {
         options = parseSolverOptions(std::vector<std::string>(argv + 1, argv + argc));
     } catch (const UsageError& e) {
-        std::fprintf(stderr, "hopshot-solve: %s\n%s", e.what(), solverUsage().c_str());
+        engine::logError(e.what() + ("\n" + solverUsage()));
         return 2;
     }
     if (options.help) {
@@ -238,7 +249,7 @@ int main(int argc, char** argv) {
         if (options.polish) return polish(game, options);
         return options.all ? solveAll(game, options) : solveOne(game, options);
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "hopshot-solve: %s\n", e.what());
+        engine::logError(e.what());
         return 1;
     }
 }

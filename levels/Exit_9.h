@@ -5,6 +5,7 @@
 
 #include "engine/Refs.h"
 #include "engine/Behaviour.h"
+#include "game/LevelCount.h"
 #include "levels/NextScenes.h"
 
 namespace engine {
@@ -19,8 +20,9 @@ namespace levels {
 class Exit_9 : public engine::Behaviour {
 public:
     // Its row of the table of differences (with kStatus, below the member it names).
-    // Levels 1 to 38 go on to the next level's loading scene; level 39 returns to the level select.
-    static constexpr NextScenes kNextScenes{38, 39};
+    // The last level's exit: every level before the last goes on to the next level's loading scene; the
+    // last level (39) returns to the level select.
+    static constexpr NextScenes kNextScenes{game::kLevelCount - 1, game::kLevelCount};
 
 private:
     std::string Exit_status_9 = "Idle";

@@ -92,8 +92,6 @@ const char* mapFieldName(int n) {
     return names[n - 1].c_str();
 }
 
-static_assert(GenLevel::kMaps == kMapCount);
-
 }  // namespace
 
 GenLevel::GenLevel() {

@@ -2,6 +2,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Refs.h"
+#include "levels/LevelMaps.h"
 
 namespace engine {
 class Collider;
@@ -14,9 +15,9 @@ namespace levels {
 /// the level out from it, one pass over the 20 x 12 cells, copying the templates each cell code names.
 class GenLevel : public engine::Behaviour {
 public:
-    static constexpr int kRows = 20;
-    static constexpr int kColumns = 12;
-    static constexpr int kMaps = 40;
+    static constexpr int kRows = kMapRows;
+    static constexpr int kColumns = kMapColumns;
+    static constexpr int kMaps = kMapCount;
 
     engine::TemplateRef Point_1, Point_2, Point_3;
     engine::TemplateRef Block_1, Block_2, Block_3, Block_4, Block_5, Block_6;
@@ -28,12 +29,12 @@ public:
     engine::TemplateRef Derevo, Derevo_2, Derevo_3, Derevo_4, Derevo_5;
     engine::TemplateRef List_1, List_2;
     engine::TemplateRef Shipi;
-    /// The level number; selects the map (1 to 40; anything else builds nothing).
+    /// The level number; selects the map (1 to kMaps; anything else builds nothing).
     int nember_level = 0;
 
 private:
     engine::Collider* target = nullptr;
-    /// The built-in maps, level n at [n - 1]; dumped as map_1 to map_40.
+    /// The built-in maps, map n at [n - 1]; dumped as map_1 to map_<kMaps>.
     float maps[kMaps][kRows][kColumns];
     float map[kRows][kColumns] = {};
 

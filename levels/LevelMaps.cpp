@@ -2,6 +2,7 @@
 
 #include <cassert>
 #include <cstddef>
+#include <iterator>
 
 namespace levels {
 namespace {
@@ -18,7 +19,7 @@ namespace {
 //   87     spikes on a fill tile
 //   88 89  trigger points 1 and 2 on a fill tile
 //   90     trigger point 3
-constexpr std::array<LevelMap, kMapCount> kMaps{{
+constexpr LevelMap kMaps[] = {
     // Map 1
     LevelMap{{
         {{ 0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0}},
@@ -939,7 +940,33 @@ constexpr std::array<LevelMap, kMapCount> kMaps{{
         {{ 1,  3,  3,  3,  3,  3,  3,  3,  3,  3,  3,  2}},
         {{ 4,  6,  6,  6,  6,  6,  6,  6,  6,  6,  6,  5}},
     }},
-}};
+};
+
+// The exits' cell codes (50 to 58) in map n.
+constexpr int exitCodesIn(int n) {
+    int exits = 0;
+    for (const auto& row : kMaps[n - 1])
+        for (float code : row) exits += code >= 50 && code <= 58 ? 1 : 0;
+    return exits;
+}
+
+constexpr bool levelsHoldOneExitEach() {
+    for (int n = 1; n <= game::kLevelCount; ++n)
+        if (exitCodesIn(n) != 1) return false;
+    return true;
+}
+
+constexpr bool spareMapsHoldNoExit() {
+    for (int n = game::kLevelCount + 1; n <= kMapCount; ++n)
+        if (exitCodesIn(n) != 0) return false;
+    return true;
+}
+
+static_assert(std::size(kMaps) == kMapCount, "kMapCount in levels/LevelMaps.h must be the number of maps listed here");
+static_assert(game::kLevelCount <= kMapCount, "game::kLevelCount counts more levels than there are maps");
+static_assert(levelsHoldOneExitEach(), "the map of every level (1 to game::kLevelCount) must hold exactly one exit");
+static_assert(spareMapsHoldNoExit(),
+              "a map after the last level holds an exit: raise game::kLevelCount (game/LevelCount.h) to make it a level");
 
 }  // namespace
 

@@ -4,16 +4,11 @@
 
 #include "engine/Engine.h"
 #include "engine/FieldVisitor.h"
+#include "game/LevelCount.h"
 #include "game/ReadOrInit.h"
 #include "game/SettingsKeys.h"
 
 namespace levels {
-
-namespace {
-
-constexpr int kLastLevel = 39;
-
-}  // namespace
 
 void Load::fields(engine::FieldVisitor& v) {
     HOPSHOT_FIELD(v, Public, level_);
@@ -31,7 +26,7 @@ void Load::update() {
 
 void Load::Perehod() {
     if (level_ == 0) engine().loadScene(MaxLevel == 1 ? "Level_1" : "Levels");
-    else if (level_ >= 1 && level_ <= kLastLevel) engine().loadScene("Level_" + std::to_string(level_));
+    else if (level_ >= 1 && level_ <= game::kLevelCount) engine().loadScene("Level_" + std::to_string(level_));
 }
 
 }  // namespace levels

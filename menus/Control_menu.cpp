@@ -6,27 +6,20 @@
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "game/ButtonFeedback.h"
+#include "game/LevelCount.h"
 #include "game/ReadOrInit.h"
 #include "game/SetShown.h"
 #include "game/SettingsKeys.h"
 #include "game/TouchTest.h"
+#include "menus/LevelButtons.h"
 
 namespace menus {
 
 namespace {
 
-// The level buttons by object name, in level order. From level 10 on the names do not carry the number.
-constexpr std::array<const char*, 39> kButtonNames = {
-    "B_level_1",      "B_level_2",      "B_level_3",      "B_level_4",      "B_level_5",      "B_level_6",
-    "B_level_7",      "B_level_8",      "B_level_9",      "B_level_11",     "B_level_12",     "B_level_13",
-    "B_level_14",     "B_level_15",     "B_level_16",     "B_level_17",     "B_level_18",     "B_level_111",
-    "B_level_112",    "B_level_113",    "B_level_114",    "B_level_115",    "B_level_116",    "B_level_117",
-    "B_level_1111",   "B_level_1112",   "B_level_1113",   "B_level_1114",   "B_level_1115",   "B_level_1116",
-    "B_level_11111",  "B_level_11112",  "B_level_11113",  "B_level_11114",  "B_level_11115",  "B_level_111111",
-    "B_level_111112", "B_level_111113", "B_level_111114"};
-
-// The fields of the buttons of levels 2 to 39, in level order (level 1's button is always shown).
-constexpr std::array<engine::ObjectRef Control_menu::*, 38> kButtonFields = {
+// The fields of the buttons of levels 2 to kLastNamedButtonLevel, in level order (level 1's button is always
+// shown). The buttons of later levels have no field: they are found by name.
+constexpr std::array<engine::ObjectRef Control_menu::*, kLastNamedButtonLevel - 1> kButtonFields = {
     &Control_menu::B_level_2,      &Control_menu::B_level_3,      &Control_menu::B_level_4,
     &Control_menu::B_level_5,      &Control_menu::B_level_6,      &Control_menu::B_level_7,
     &Control_menu::B_level_8,      &Control_menu::B_level_9,      &Control_menu::B_level_11,
@@ -100,10 +93,7 @@ void Control_menu::start() {
     IsSong = game::readOrInit(store, game::kSong, game::kSongDefault);
     MaxLevel = game::readOrInit(store, game::kMaxLevel, game::kMaxLevelDefault);
     Vibro = game::readOrInit(store, game::kVibro, game::kVibroDefault);
-    for (size_t i = 0; i < kButtonFields.size(); ++i) {
-        const int level = static_cast<int>(i) + 2;
-        game::setShown(scene(), this->*kButtonFields[i], MaxLevel >= level);
-    }
+    for (int level = 2; level <= game::kLevelCount; ++level) game::setShown(scene(), button(level), MaxLevel >= level);
 }
 
 void Control_menu::update() {
@@ -125,9 +115,13 @@ void Control_menu::press(const std::string& name) {
         return;
     }
     feedback();
-    for (size_t i = 0; i < kButtonNames.size(); ++i) {
-        if (name == kButtonNames[i]) engine().loadScene("Load_" + std::to_string(i + 1));
-    }
+    for (int level = 1; level <= game::kLevelCount; ++level)
+        if (name == levelButtonName(level)) engine().loadScene("Load_" + std::to_string(level));
+}
+
+engine::ObjectRef Control_menu::button(int level) const {
+    if (level >= 2 && level <= kLastNamedButtonLevel) return this->*kButtonFields[static_cast<std::size_t>(level - 2)];
+    return engine::Scene::ref(scene().find(levelButtonName(level)));
 }
 
 void Control_menu::feedback() { game::buttonFeedback(engine(), audiol, But, IsSong, Vibro); }

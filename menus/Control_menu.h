@@ -82,6 +82,8 @@ public:
 
 private:
     void press(const std::string& name);
+    /// The button of a level from 2 on: its field, or for a level after the named ones the object of its name.
+    engine::ObjectRef button(int level) const;
     void feedback();
 };
 

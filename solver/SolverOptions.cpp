@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "game/LevelCount.h"
+
 namespace solver {
 
 namespace {
@@ -65,7 +67,8 @@ SolverOptions parseSolverOptions(const std::vector<std::string>& args) {
         return o;
     }
     if (o.all == o.level.has_value()) throw UsageError("give either --level N or --all");
-    if (o.level && (*o.level < 1 || *o.level > 39)) throw UsageError("--level must be 1 to 39");
+    if (o.level && (*o.level < 1 || *o.level > game::kLevelCount))
+        throw UsageError("--level must be 1 to " + std::to_string(game::kLevelCount));
     if (o.seed < 1) throw UsageError("--seed must be 1 or more");
     return o;
 }
@@ -74,7 +77,7 @@ std::string solverUsage() {
     return R"(Usage:
   hopshot-solve --level N [--seed S] [--budget SECONDS] [--out FILE]
       search taps a person can play (at most one tap of a button per 10 frames) that clear level N
-      (1..39) from the clock start S x 1000 ms (default seed 1); searches again and again for the
+      (1..)" + std::to_string(game::kLevelCount) + R"() from the clock start S x 1000 ms (default seed 1); searches again and again for the
       budget (default 120 s) and keeps the clear with the best tolerance; writes the replay file when
       FILE is given
   hopshot-solve --all [--budget SECONDS] [--jobs N] [--out-dir DIR]

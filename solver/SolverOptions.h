@@ -18,7 +18,7 @@ public:
 struct SolverOptions {
     bool help = false;
     bool all = false;                         ///< every level, three seeds each
-    std::optional<int> level;                 ///< one level (1..39)
+    std::optional<int> level;                 ///< one level (1..game::kLevelCount)
     int seed = 1;                             ///< the clock start is seed × 1000 ms
     double budgetSeconds = 120.0;             ///< per level and seed, for all its searches
     std::optional<std::filesystem::path> out; ///< --level: the replay file to write

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/Log.h"
+#include "game/LevelCount.h"
 #include "solver/Batch.h"
 #include "solver/GameContent.h"
 #include "solver/ReplayAnalysis.h"
@@ -77,7 +78,7 @@ int solveAll(const GameContent& game, const SolverOptions& o) {
     SolveLimits limits;
     limits.budgetSeconds = o.budgetSeconds;
     std::vector<BatchJob> jobs;
-    for (int level = 1; level <= 39; ++level)
+    for (int level = 1; level <= game::kLevelCount; ++level)
         for (int seed = 1; seed <= SolverOptions::kSeedsPerLevel; ++seed) jobs.push_back({level, seed});
     if (!o.outDir.empty()) std::filesystem::create_directories(o.outDir);
     int unwritten = 0;

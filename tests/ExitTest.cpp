@@ -8,6 +8,7 @@
 #include "Probe.h"
 #include "engine/Animator.h"
 #include "engine/Engine.h"
+#include "game/LevelCount.h"
 #include "levels/ExitTables.h"
 
 using testing_support::Fixture;
@@ -181,10 +182,12 @@ TEST(Exit, MaxLevelIsOnlyRaised) {
     }
 }
 
+constexpr int kLast = game::kLevelCount;
+
 struct TableCase {
     const char* exitClass;
     int level;
-    const char* leadsTo;  ///< "": no entry, nothing is loaded
+    std::string leadsTo;  ///< "": no entry, nothing is loaded
 };
 
 /// Names the case in test listings.
@@ -203,7 +206,7 @@ TEST_P(ExitTable, LeadsWhereItsClassSays) {
     ASSERT_GT(w.walkIn(), 0);
     w.fx.run(30);
     const auto loads = w.loads();
-    if (*c.leadsTo) {
+    if (!c.leadsTo.empty()) {
         ASSERT_EQ(loads.size(), 1u);
         EXPECT_EQ(loads[0].scene, c.leadsTo);
     } else {
@@ -237,8 +240,9 @@ INSTANTIATE_TEST_SUITE_P(
                       TableCase{"Exit_7", 30, "Load_31"}, TableCase{"Exit_7", 31, ""},
                       TableCase{"Exit_8", 34, "Load_35"}, TableCase{"Exit_8", 35, "Levels"},
                       TableCase{"Exit_8", 36, ""}, TableCase{"Exit_9", 36, "Load_37"},
-                      TableCase{"Exit_9", 38, "Load_39"}, TableCase{"Exit_9", 39, "Levels"},
-                      TableCase{"Exit_9", 40, ""}),
+                      // The last level's exit follows the level count.
+                      TableCase{"Exit_9", kLast - 1, "Load_" + std::to_string(kLast)},
+                      TableCase{"Exit_9", kLast, "Levels"}, TableCase{"Exit_9", kLast + 1, ""}),
     [](const ::testing::TestParamInfo<TableCase>& info) {
         return std::string(info.param.exitClass) + "_level_" + std::to_string(info.param.level);
     });

@@ -8,6 +8,7 @@
 #include "engine/HeadlessSession.h"
 #include "engine/MemorySettingsStore.h"
 #include "engine/Scene.h"
+#include "game/LevelCount.h"
 
 namespace {
 
@@ -28,11 +29,11 @@ protected:
 
 TEST_F(GameContent, HoldsEverySceneOfTheGame) {
     std::vector<std::string> expected = {"Main", "Levels", "Shop"};
-    for (int n = 0; n <= 39; ++n) expected.push_back("Load_" + std::to_string(n));
-    for (int n = 1; n <= 39; ++n) expected.push_back("Level_" + std::to_string(n));
+    for (int n = 0; n <= game::kLevelCount; ++n) expected.push_back("Load_" + std::to_string(n));
+    for (int n = 1; n <= game::kLevelCount; ++n) expected.push_back("Level_" + std::to_string(n));
     for (const auto& name : expected) EXPECT_NE(content_->findScene(name), nullptr) << name;
-    EXPECT_EQ(content_->findScene("Level_40"), nullptr);
-    EXPECT_EQ(content_->findScene("Load_40"), nullptr);
+    EXPECT_EQ(content_->findScene("Level_" + std::to_string(game::kLevelCount + 1)), nullptr);
+    EXPECT_EQ(content_->findScene("Load_" + std::to_string(game::kLevelCount + 1)), nullptr);
 }
 
 TEST_F(GameContent, EverySceneStartsAndRunsTwoSeconds) {

@@ -13,6 +13,7 @@
 #include "engine/HeadlessSession.h"
 #include "engine/MemorySettingsStore.h"
 #include "engine/Scene.h"
+#include "game/LevelCount.h"
 #include "levels/LevelMaps.h"
 
 namespace {
@@ -54,7 +55,7 @@ bool drawsTile(int code) {
 }
 
 TEST_F(LevelScenes, EachRootCarriesItsLevelAndTileSetAndTheCharacterItsStart) {
-    for (int n = 1; n <= 39; ++n) {
+    for (int n = 1; n <= game::kLevelCount; ++n) {
         const std::string name = "Level_" + std::to_string(n);
         const engine::SceneDef* scene = content_->findScene(name);
         ASSERT_NE(scene, nullptr) << name;
@@ -78,7 +79,7 @@ TEST_F(LevelScenes, EachRootCarriesItsLevelAndTileSetAndTheCharacterItsStart) {
 }
 
 TEST_F(LevelScenes, EachBuildsItsMapsTilesFromTheRealTemplates) {
-    for (int n = 1; n <= 39; ++n) {
+    for (int n = 1; n <= game::kLevelCount; ++n) {
         engine::MemorySettingsStore store;
         engine::HeadlessSession session(*content_, *registry_, store, {});
         session.start("Level_" + std::to_string(n));

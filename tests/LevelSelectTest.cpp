@@ -5,6 +5,8 @@
 
 #include "Fixture.h"
 #include "MenuWorld.h"
+#include "game/LevelCount.h"
+#include "menus/LevelButtons.h"
 #include "menus/Ramka.h"
 
 using testing_support::MenuWorld;
@@ -12,8 +14,10 @@ using testing_support::RecordingStore;
 
 namespace {
 
-// Object names of the level buttons, level 1 first.
-const std::vector<std::string>& buttonNames() {
+using menus::levelButtonName;
+
+// The object names of the old layout's level buttons (levels 1 to 39), level 1 first, written out.
+const std::vector<std::string>& namedButtons() {
     static const std::vector<std::string> names = [] {
         std::vector<std::string> n;
         for (int i = 1; i <= 9; ++i) n.push_back("B_level_" + std::to_string(i));
@@ -27,6 +31,14 @@ const std::vector<std::string>& buttonNames() {
     return names;
 }
 
+TEST(LevelSelect, ButtonNamesKeepTheOldLayoutAndLaterOnesSayTheirLevel) {
+    ASSERT_EQ(namedButtons().size(), static_cast<std::size_t>(menus::kLastNamedButtonLevel));
+    for (int level = 1; level <= menus::kLastNamedButtonLevel; ++level)
+        EXPECT_EQ(levelButtonName(level), namedButtons()[static_cast<std::size_t>(level - 1)]) << level;
+    EXPECT_EQ(levelButtonName(40), "B_level_40");
+    EXPECT_EQ(levelButtonName(57), "B_level_57");
+}
+
 TEST(LevelSelect, EmptyStoreShowsOnlyLevelOneAndWritesItsDefaults) {
     RecordingStore store;
     MenuWorld world(store);
@@ -35,33 +47,32 @@ TEST(LevelSelect, EmptyStoreShowsOnlyLevelOneAndWritesItsDefaults) {
     // The controller's four, then the lives display's coin default (it starts after the controller).
     EXPECT_EQ(store.writes, (std::vector<std::string>{"Schet_Live=5", "Song=1", "MaxLevel=1", "Vibro=1", "Schet=0"}));
     EXPECT_TRUE(world.shown("B_level_1"));
-    for (size_t i = 1; i < buttonNames().size(); ++i) EXPECT_FALSE(world.shown(buttonNames()[i])) << buttonNames()[i];
+    for (int level = 2; level <= game::kLevelCount; ++level)
+        EXPECT_FALSE(world.shown(levelButtonName(level))) << levelButtonName(level);
     EXPECT_FALSE(world.shown("Ramka"));
 }
 
 TEST(LevelSelect, ShowsTheButtonsUpToTheHighestLevelReached) {
-    for (int maxLevel : {1, 9, 10, 20, 39, 40}) {
+    for (int maxLevel : {1, 9, 10, 20, game::kLevelCount, game::kLevelCount + 1}) {
         RecordingStore store;
         store.set("MaxLevel", maxLevel);
         MenuWorld world(store);
         world.start("Levels");
         world.run(1);
-        for (size_t i = 0; i < buttonNames().size(); ++i) {
-            const int level = static_cast<int>(i) + 1;
-            EXPECT_EQ(world.shown(buttonNames()[i]), level <= maxLevel) << "MaxLevel " << maxLevel << ", level " << level;
-        }
+        for (int level = 1; level <= game::kLevelCount; ++level)
+            EXPECT_EQ(world.shown(levelButtonName(level)), level <= maxLevel) << "MaxLevel " << maxLevel << ", level " << level;
     }
 }
 
 TEST(LevelSelect, EachButtonOpensItsLevelsLoadingSceneWithFeedback) {
-    for (size_t i = 0; i < buttonNames().size(); ++i) {
+    for (int level = 1; level <= game::kLevelCount; ++level) {
         RecordingStore store;
-        store.set("MaxLevel", 40);
+        store.set("MaxLevel", game::kLevelCount + 1);
         MenuWorld world(store);
         world.start("Levels");
         world.run(1);
-        world.tapAndRun(buttonNames()[i]);
-        EXPECT_EQ(world.loads(), std::vector<std::string>{"Load_" + std::to_string(i + 1)}) << buttonNames()[i];
+        world.tapAndRun(levelButtonName(level));
+        EXPECT_EQ(world.loads(), std::vector<std::string>{"Load_" + std::to_string(level)}) << levelButtonName(level);
         EXPECT_EQ(world.clips(), 1u);
         EXPECT_EQ(world.vibrations(), 1u);
     }

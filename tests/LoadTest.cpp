@@ -5,6 +5,7 @@
 
 #include "Fixture.h"
 #include "engine/Engine.h"
+#include "game/LevelCount.h"
 
 using testing_support::Fixture;
 
@@ -15,8 +16,10 @@ struct LoadWorld {
     explicit LoadWorld(int level) {
         fx.scene(R"({"name": "Loading", "objects": [{"name": "Load", "behaviours": [{"class": "Load", "fields": {"level_": )" +
                  std::to_string(level) + "}}]}]}");
-        for (const char* target : {"Levels", "Level_1", "Level_7", "Level_39"})
-            fx.scene(std::string(R"({"name": ")") + target + R"("})");
+        for (const std::string& target : {std::string("Levels"), std::string("Level_1"), std::string("Level_7"),
+                                          "Level_" + std::to_string(game::kLevelCount),
+                                          "Level_" + std::to_string(game::kLevelCount + 1)})
+            fx.scene(R"({"name": ")" + target + R"("})");
     }
     /// Runs up to `frames` frame steps; the loads that took effect, as "<frame> <scene>".
     std::vector<std::string> loads(int frames) {
@@ -45,7 +48,7 @@ TEST(Load, PlayButtonSceneOpensTheFirstLevelOnlyWhileMaxLevelIsOne) {
 }
 
 TEST(Load, LevelLoadingScenesOpenTheirLevel) {
-    for (const int level : {1, 7, 39}) {
+    for (const int level : {1, 7, game::kLevelCount}) {
         LoadWorld w(level);
         w.fx.store.set("MaxLevel", 12);
         EXPECT_EQ(w.loads(200), std::vector<std::string>{"126 Level_" + std::to_string(level)});
@@ -54,7 +57,8 @@ TEST(Load, LevelLoadingScenesOpenTheirLevel) {
 }
 
 TEST(Load, ALevelOutsideTheGameLoadsNothingAndTheSceneStays) {
-    for (const int level : {40, -1}) {
+    // A scene for the level after the last stands ready: the count, not the content, bounds the levels.
+    for (const int level : {game::kLevelCount + 1, -1}) {
         LoadWorld w(level);
         EXPECT_TRUE(w.loads(300).empty()) << level;
         EXPECT_EQ(w.fx.current().name(), "Loading");

@@ -22,13 +22,14 @@
 #include "engine/HeadlessSession.h"
 #include "engine/MemorySettingsStore.h"
 #include "engine/Scene.h"
+#include "game/LevelCount.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 const fs::path kReplayDir = fs::path(HOPSHOT_TEST_DIR) / "replays";
-constexpr int kLevels = 39;
+constexpr int kLevels = game::kLevelCount;
 constexpr int kSeeds = 3;
 
 /// A replay file: "# level N", "# clock-ms N" and "# expect SCENE at frame N" header lines, then taps.

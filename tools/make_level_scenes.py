@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the level scenes content/scenes/Level_1.json .. Level_39.json.
+"""Writes the level scenes content/scenes/Level_1.json .. Level_<N>.json and the range of the loading scenes in
+content/scenes/load.json, for the N levels of game/LevelCount.h.
 
 Each level scene plays the music of its run of levels and holds the run's background, the level root "POL" (the builder with the
 level number, every template it places in the tile set of its run, and the floor under the grid), the
@@ -11,20 +12,36 @@ character at its start cell from content/levels/starts.json, and the level HUD p
 
 import json
 import pathlib
+import re
 import sys
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 CONTENT = ROOT / "content"
-LEVELS = range(1, 40)
 
-# Runs of levels: (first, last, background, tile-set suffix, music track). Each tile set has its track.
+
+def level_count():
+    """The game's one level count, kLevelCount in game/LevelCount.h."""
+    header = (ROOT / "game" / "LevelCount.h").read_text()
+    match = re.search(r"kLevelCount = (\d+);", header)
+    if not match:
+        raise SystemExit("game/LevelCount.h: no \"kLevelCount = N;\"")
+    return int(match.group(1))
+
+
+LEVELS = range(1, level_count() + 1)
+
+# Runs of levels: (first, last, background, tile-set suffix, music track). Each tile set has its track; the
+# last run (last None) goes on to the last level.
 RUNS = [
     (1, 9, "bg_meadow", "", "meadow"),
     (10, 17, "bg_forest", "_b", "forest"),
     (18, 24, "bg_dusk", "_c", "night"),
     (25, 35, "bg_night", "_c", "night"),
-    (36, 39, "bg_snow", "_d", "snow"),
+    (36, None, "bg_snow", "_d", "snow"),
 ]
+
+# The loading scenes "Load_0" .. "Load_<N>" are one family in load.json; its range follows the level count.
+LOAD_RANGE = re.compile(r'"instances": \{"from": 0, "to": \d+\}')
 
 ROOT_Y = -4.0          # the level root's place; the grid is laid out from it
 FLOOR_SIZE = [8, 0.4]  # wider than the view, under row 19
@@ -33,7 +50,7 @@ BACKGROUND_SCALE = 1.8  # 135 x 240 px backgrounds cover the 10.4-unit-high view
 
 def run_of(level):
     for first, last, background, tiles, track in RUNS:
-        if first <= level <= last:
+        if first <= level and (last is None or level <= last):
             return background, tiles, track
     raise ValueError(f"level {level} has no run")
 
@@ -101,6 +118,16 @@ def main(argv):
                 stale.append(path.name)
         else:
             path.write_text(text)
+    load = CONTENT / "scenes" / "load.json"
+    load_text = load.read_text()
+    if not LOAD_RANGE.search(load_text):
+        raise SystemExit(f'{load}: no \'"instances": {{"from": 0, "to": N}}\' for the loading scenes')
+    wanted = LOAD_RANGE.sub(f'"instances": {{"from": 0, "to": {LEVELS[-1]}}}', load_text, count=1)
+    if wanted != load_text:
+        if check:
+            stale.append(load.name)
+        else:
+            load.write_text(wanted)
     for name in stale:
         print(f"{name} differs from tools/make_level_scenes.py output")
     return 1 if stale else 0

@@ -238,7 +238,11 @@ void WindowRunner::Parts::loadFiles() {
     sprites->loadFolder(options.content / "sprites", spriteNamed);
     audio = std::make_unique<engine::SdlAudio>();
     audio->loadFolder(options.content / "sounds", clipNamed);
+#ifdef __EMSCRIPTEN__
+    audio->nameLateMusicFolder(options.content / "music", trackNamed);  // the page fetches it after the first frame
+#else
     audio->loadMusicFolder(options.content / "music", trackNamed);
+#endif
     text = std::make_unique<engine::TextCache>(renderer, options.content / kFontFile);
 }
 
@@ -330,6 +334,10 @@ WindowRunner::~WindowRunner() = default;
 
 engine::Engine& WindowRunner::engine() { return *parts_->game; }
 
+void WindowRunner::tracksArrived() { parts_->audio->tracksArrived(); }
+
+bool WindowRunner::musicPlaying() const { return parts_->audio->musicPlaying(); }
+
 bool WindowRunner::fullScreen() const {
     return (SDL_GetWindowFlags(parts_->window) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
 }
@@ -402,21 +410,29 @@ namespace {
 WindowRunner* browserRunner = nullptr;
 }  // namespace
 
-// The page calls this as it is hidden. A hidden page gets no animation frames, so the game is told here
-// and given the frames it needs to pause a running level before the loop stops.
+// The page calls this as it is hidden, or covered (a phone on its side). A hidden page gets no animation
+// frames, so the game is told here and given the frames it needs to pause a running level before the loop
+// stops.
 extern "C" EMSCRIPTEN_KEEPALIVE void hopshot_page_hidden() {
     if (!browserRunner) return;
     browserRunner->engine().setSuspended(true);
     for (int i = 0; i < kFramesToSettle; ++i) browserRunner->frame();
 }
 
-// For the page's tests: the running game's scene, frame, time scale and whether it is suspended, as JSON.
+// The page calls this each time it has written a music track into the content folder.
+extern "C" EMSCRIPTEN_KEEPALIVE void hopshot_music_arrived() {
+    if (browserRunner) browserRunner->tracksArrived();
+}
+
+// For the page: the running game's scene, frame, time scale, whether it is suspended, the music track it
+// wants and whether a track plays, as JSON.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* hopshot_state() {
     static std::string text;
     if (!browserRunner) return "null";
     engine::Engine& game = browserRunner->engine();
     text = nlohmann::json{{"scene", game.scene().name()}, {"frame", game.frame()}, {"time_scale", game.timeScale()},
-                          {"suspended", game.suspended()}}
+                          {"suspended", game.suspended()}, {"music", game.music().wanted()},
+                          {"music_playing", browserRunner->musicPlaying()}}
                .dump();
     return text.c_str();
 }

@@ -49,6 +49,10 @@ public:
     bool frame();
     /// The running engine (after a successful open()).
     engine::Engine& engine();
+    /// Music files that were still arriving at open() are there now (the browser's, after the first frame).
+    void tracksArrived();
+    /// Whether a music track plays (or is held) now.
+    bool musicPlaying() const;
     /// Whether the window fills the screen now (after a successful open()).
     bool fullScreen() const;
 

@@ -1,5 +1,6 @@
 // The music through SDL2_mixer (on SDL's silent driver): the real tracks open, one plays at a time at the
-// music volume, and it pauses, resumes and stops as the engine asks.
+// music volume, and it pauses, resumes and stops as the engine asks. Tracks whose files arrive late (the
+// browser's) wait silent and start where the engine would have them once they are there.
 
 #include <gtest/gtest.h>
 
@@ -7,7 +8,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
+#include <unistd.h>
 
 #include "engine/sdl/SdlAudio.h"
 
@@ -37,6 +40,47 @@ TEST(SdlAudioMusic, PlaysOneTrackAtATimeHoldsItAndStopsIt) {
     audio.startMusic("menus");
     audio.startMusic("nowhere");
     EXPECT_EQ(title(), "") << "an unknown track leaves the music silent";
+}
+
+TEST(SdlAudioMusic, LateTracksWaitSilentAndStartAsTheEngineWouldOnceTheyArrive) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const std::filesystem::path real = std::filesystem::path(HOPSHOT_CONTENT_DIR) / "music";
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("hopshot-late-music-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    for (const char* track : {"menus", "snow", "night"}) std::ofstream(folder / (std::string(track) + ".ogg"));
+    auto arrive = [&](const char* track) {
+        std::filesystem::copy_file(real / (std::string(track) + ".ogg"), folder / (std::string(track) + ".ogg"),
+                                   std::filesystem::copy_options::overwrite_existing);
+    };
+    {
+        engine::SdlAudio audio;
+        audio.nameLateMusicFolder(folder, [](const std::string& name) { return name != "night"; });
+
+        audio.startMusic("menus");
+        EXPECT_EQ(title(), "") << "a track not there yet is silent";
+        audio.pauseMusic();
+        arrive("menus");
+        audio.tracksArrived();
+        EXPECT_EQ(title(), "menus") << "the waiting track starts once it is there";
+        EXPECT_TRUE(Mix_PausedMusic()) << "held, as the engine holds the music meanwhile";
+        audio.resumeMusic();
+        EXPECT_FALSE(Mix_PausedMusic());
+
+        audio.startMusic("snow");
+        EXPECT_EQ(title(), "") << "a new track not there yet stops the old one";
+        audio.stopMusic();
+        arrive("snow");
+        audio.tracksArrived();
+        EXPECT_EQ(title(), "") << "a track stopped while it waited stays stopped";
+        audio.startMusic("snow");
+        EXPECT_EQ(title(), "snow") << "and plays when next started";
+
+        arrive("night");
+        audio.startMusic("night");
+        EXPECT_EQ(title(), "") << "a track left out is unknown";
+    }
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

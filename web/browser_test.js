@@ -3,7 +3,11 @@
 //   - the first-play script, fed through the page's ?play= hook, reaches the same scenes in the same
 //     frames as the native headless runner;
 //   - a setting changed with a touch is still set after a reload (IndexedDB);
-//   - a landscape viewport shows the 9:16 picture between bars, drawn at the device's pixels;
+//   - a first visit over a slow link shared by the page and its service worker (the test's own server)
+//     moves each file once, reaches the first frame, starts the music once it has arrived and plays
+//     offline after it; the time to the first frame is printed;
+//   - a desktop's landscape window shows the 9:16 picture between bars, drawn at the device's pixels,
+//     and a phone on its side asks to be turned and pauses a running level;
 //   - hiding the page pauses a running level;
 //   - a browser that refuses storage still plays, with one notice;
 //   - a damaged .data or a missing .wasm shows a message with a retry button, not a blank canvas;
@@ -18,6 +22,7 @@ const fs = require("fs");
 const os = require("os");
 const path = require("path");
 const WebSocket = require("ws");
+const { slowLink } = require("./slow_link.js");
 
 const root = path.resolve(__dirname, "..");
 const [siteArg, nativeArg, ...flags] = process.argv.slice(2);
@@ -139,9 +144,7 @@ function upToLevel2(lines) {
 // A copy of the site with one file damaged or missing, for the load failure checks.
 function brokenCopy(into, change) {
   fs.mkdirSync(into, { recursive: true });
-  for (const name of fs.readdirSync(site)) {
-    if (fs.statSync(path.join(site, name)).isFile()) fs.copyFileSync(path.join(site, name), path.join(into, name));
-  }
+  fs.cpSync(site, into, { recursive: true });
   change(into);
 }
 
@@ -171,8 +174,8 @@ async function main() {
                               /DevTools listening on (ws:\S+)/, "stderr");
   const devtools = new DevTools(browser.match[1]);
   await devtools.opened;
-  const newTab = async () => {
-    const { targetId } = await devtools.send("Target.createTarget", { url: "about:blank" });
+  const newTab = async (browserContextId) => {
+    const { targetId } = await devtools.send("Target.createTarget", { url: "about:blank", browserContextId });
     const { sessionId } = await devtools.send("Target.attachToTarget", { targetId, flatten: true });
     const tab = new Tab(devtools, sessionId);
     await tab.send("Runtime.enable");
@@ -187,6 +190,44 @@ async function main() {
   devtools.listeners.push((m) => {
     if (m.method === "Runtime.exceptionThrown") tab.console.push("exception: " + m.params.exceptionDetails.exception?.description);
   });
+
+  // A first visit over a slow link (150 ms round trips, 1.6384 Mbit/s down) that the page and its service
+  // worker share, in a browser context of its own (nothing cached): each file crosses the link once, the
+  // music comes after the first frame and plays once it is there, and the page then starts offline.
+  const link = await slowLink(site, { rttMs: 150, bitsPerSecond: 1638400, gzip: false });
+  const { browserContextId } = await devtools.send("Target.createBrowserContext");
+  const visitor = await newTab(browserContextId);
+  await visitor.send("Emulation.setDeviceMetricsOverride", { width: 390, height: 844, deviceScaleFactor: 3, mobile: true });
+  const linkBase = "http://127.0.0.1:" + link.port + "/";
+  await visitor.open(linkBase);
+  const visitFirstFrame = await visitor.until("the first frame over the slow link", () => visitor.evaluate("window.hopshotFirstFrameMs || 0"), 180);
+  const visitBuild = JSON.parse(fs.readFileSync(path.join(site, "build.json"), "utf8"));
+  const wanted = ["/", "/hopshot.css", "/page.js", "/build.json", "/sw.js", "/manifest.webmanifest", "/icon-192.png", "/icon-512.png",
+                  "/icon-maskable-192.png", "/icon-maskable-512.png", ...Object.keys(visitBuild.files).map((f) => "/" + f)];
+  const fetched = (p) => link.log.filter((e) => e.path === p && e.status === 200 && e.doneAt).length;
+  await visitor.until("every file over the link", () => wanted.every((p) => fetched(p) > 0) && !link.busy(), 120).catch(() => {});
+  const visitState = await visitor.until("the music", async () => { const st = await visitor.state(); return st.music_playing && st; }, 30)
+    .catch(() => visitor.state());
+  await visitor.until("the offline copy", () => visitor.evaluate("navigator.serviceWorker.ready.then(() => !!navigator.serviceWorker.controller)"), 30)
+    .catch(() => {});
+  await sleep(1000);
+  const counts = {};
+  for (const e of link.log) if (e.status === 200) counts[e.path] = (counts[e.path] || 0) + 1;
+  const notOnce = wanted.filter((p) => counts[p] !== 1).concat(Object.keys(counts).filter((p) => !wanted.includes(p) && counts[p] > 1));
+  const sent = link.sent.reduce((a, c) => a + c.bytes, 0);
+  console.log("figure: first visit over the slow link: first frame " + (visitFirstFrame / 1000).toFixed(1) + " s, " +
+              (sent / 1e6).toFixed(2) + " MB over the link in all");
+  check(notOnce.length === 0, "a first visit moves each file over the link once: " +
+        (notOnce.length ? "not once: " + notOnce.map((p) => p + " " + (counts[p] || 0) + "x").join(", ") : wanted.length + " files"));
+  check(visitState && visitState.scene === "Main" && visitState.music === "menus" && visitState.music_playing,
+        "the first frame is the menu and its music plays once it has arrived: " + JSON.stringify(visitState));
+  link.stop();
+  await visitor.open(linkBase);
+  const offlineVisit = await visitor.firstFrame().catch(() => 0);
+  check(offlineVisit > 0 && (await visitor.state()).music_playing, "after the first visit the page and its music start with the host gone");
+  await devtools.send("Target.disposeBrowserContext", { browserContextId });
+  link.close();
+  lastTab = tab;
 
   // The first play, through the page's hook, against the native run.
   const expected = upToLevel2(nativeScenes(script));
@@ -218,17 +259,41 @@ async function main() {
   check(/Song=(\d)/.test(after) && Number(after.match(/Song=(\d)/)[1]) === 1 - songBefore,
         "the sound switch turned by touch is still turned after a reload: " + JSON.stringify(after.trim()));
 
-  // The picture keeps 9:16 in a landscape viewport (bars beside it) and draws with every device pixel.
-  await tab.send("Emulation.setDeviceMetricsOverride", { width: 960, height: 540, deviceScaleFactor: 2, mobile: true });
+  // The picture keeps 9:16 in a desktop's landscape window (bars beside it) and draws with every device pixel.
+  await tab.send("Emulation.setTouchEmulationEnabled", { enabled: false });
+  await tab.send("Emulation.setDeviceMetricsOverride", { width: 960, height: 540, deviceScaleFactor: 2, mobile: false });
   await sleep(1000);
   const layout = await tab.evaluate("(() => { const c = document.getElementById('canvas'); const r = c.getBoundingClientRect(); " +
                                     "return { left: r.left, top: r.top, width: r.width, height: r.height, pixels: [c.width, c.height], " +
-                                    "scroll: [document.documentElement.scrollWidth, document.documentElement.scrollHeight] }; })()");
+                                    "scroll: [document.documentElement.scrollWidth, document.documentElement.scrollHeight], " +
+                                    "turn: getComputedStyle(document.getElementById('turn')).display }; })()");
   await tab.screenshot(path.join(site, "..", "landscape.png"));
   check(Math.abs(layout.height - 540) < 1 && Math.abs(layout.width - 540 * 9 / 16) < 1 &&
         Math.abs(layout.left - (960 - layout.width) / 2) < 1 && Math.abs(layout.pixels[0] - 2 * layout.width) <= 2 &&
-        Math.abs(layout.pixels[1] - 2 * layout.height) <= 2 && layout.scroll[0] <= 960 && layout.scroll[1] <= 540,
-        "a landscape viewport shows the 9:16 picture between bars, at the device's pixels: " + JSON.stringify(layout));
+        Math.abs(layout.pixels[1] - 2 * layout.height) <= 2 && layout.scroll[0] <= 960 && layout.scroll[1] <= 540 &&
+        layout.turn === "none",
+        "a desktop's landscape window shows the 9:16 picture between bars, at the device's pixels: " + JSON.stringify(layout));
+  await tab.send("Emulation.setTouchEmulationEnabled", { enabled: true, maxTouchPoints: 5 });
+  await tab.send("Emulation.setDeviceMetricsOverride", { width: 540, height: 960, deviceScaleFactor: 1, mobile: true });
+
+  // A phone on its side: the page asks to turn it, and a running level pauses behind the picture.
+  await tab.open(base + "game/?offline=off&scene=Level_1");
+  await tab.firstFrame();
+  await sleep(500);
+  await tab.send("Emulation.setDeviceMetricsOverride", { width: 844, height: 390, deviceScaleFactor: 3, mobile: true });
+  await tab.until("the turn screen", () => tab.evaluate("getComputedStyle(document.getElementById('turn')).display === 'flex'"), 10)
+    .catch(() => {});
+  await sleep(500);
+  const sidewaysState = await tab.state();
+  const turnShown = await tab.evaluate("getComputedStyle(document.getElementById('turn')).display");
+  await tab.screenshot(path.join(site, "..", "sideways.png"));
+  await tab.send("Emulation.setDeviceMetricsOverride", { width: 390, height: 844, deviceScaleFactor: 3, mobile: true });
+  await sleep(500);
+  const uprightState = await tab.state();
+  check(turnShown === "flex" && sidewaysState.time_scale === 0 && !uprightState.suspended &&
+        await tab.evaluate("getComputedStyle(document.getElementById('turn')).display") === "none",
+        "a phone on its side is asked to turn, with the level paused behind: " + JSON.stringify(sidewaysState) +
+        ", upright again " + JSON.stringify(uprightState));
   await tab.send("Emulation.setDeviceMetricsOverride", { width: 540, height: 960, deviceScaleFactor: 1, mobile: true });
 
   // Hiding the page pauses a running level: the level in a tab of its own, hidden by bringing the first
@@ -284,8 +349,11 @@ async function main() {
   const cachesBefore = await tab.evaluate("caches.keys()");
   const marker = "// build " + Date.now();
   fs.appendFileSync(path.join(renewed, "page.js"), "\n" + marker + "\n");
+  const page = fs.readFileSync(path.join(renewed, "page.js"));
+  const pageRecord = JSON.stringify({ size: page.length, sha256: require("crypto").createHash("sha256").update(page).digest("hex") });
   const worker = fs.readFileSync(path.join(renewed, "sw.js"), "utf8");
-  fs.writeFileSync(path.join(renewed, "sw.js"), worker.replace(/const BUILD = "([^"]+)"/, 'const BUILD = "$1-next"'));
+  fs.writeFileSync(path.join(renewed, "sw.js"), worker.replace(/const BUILD = "([^"]+)"/, 'const BUILD = "$1-next"')
+    .replace(/"page\.js": \{[^}]*\}/, '"page.js": ' + pageRecord));
   await tab.open(base + "renewed/");
   await tab.firstFrame();
   const renewedCaches = (keys) => keys.filter((k) => k.includes("/renewed/"));

@@ -136,6 +136,35 @@ void SdlAudio::loadMusicFolder(const std::filesystem::path& folder, const std::f
     }
 }
 
+void SdlAudio::nameLateMusicFolder(const std::filesystem::path& folder, const std::function<bool(const std::string&)>& wanted) {
+    for (const auto& file : filesIn(folder, ".ogg", wanted)) {
+        if (!opened_) throw LoadError(file, "no audio driver to play the music with");
+        lateTracks_[file.stem().string()] = file;
+    }
+}
+
+bool SdlAudio::openLate(const std::string& track) {
+    const auto late = lateTracks_.find(track);
+    if (late == lateTracks_.end()) return true;
+    Mix_Music* music = Mix_LoadMUS(late->second.c_str());
+    if (!music) return false;
+    keep(tracks_, track, music, Mix_FreeMusic);
+    lateTracks_.erase(late);
+    return true;
+}
+
+void SdlAudio::tracksArrived() {
+    if (waitingTrack_.empty()) return;
+    const std::string track = waitingTrack_;
+    if (!openLate(track)) {
+        if (warned_.insert(track).second) logWarning("cannot read the music \"" + track + "\": " + Mix_GetError());
+        return;
+    }
+    const bool held = musicHeld_;
+    startMusic(track);
+    if (held) pauseMusic();
+}
+
 void SdlAudio::play(const std::string& clip) {
     if (paused_) return;
     auto it = clips_.find(clip);
@@ -155,6 +184,13 @@ void SdlAudio::setPaused(bool paused) {
 }
 
 void SdlAudio::startMusic(const std::string& track) {
+    waitingTrack_.clear();
+    musicHeld_ = false;
+    if (!openLate(track)) {
+        Mix_HaltMusic();
+        waitingTrack_ = track;
+        return;
+    }
     auto it = tracks_.find(track);
     if (it == tracks_.end()) {
         Mix_HaltMusic();
@@ -164,10 +200,22 @@ void SdlAudio::startMusic(const std::string& track) {
     if (Mix_PlayMusic(it->second, -1) != 0) logWarning("cannot play the music \"" + track + "\": " + Mix_GetError());
 }
 
-void SdlAudio::stopMusic() { Mix_HaltMusic(); }
+bool SdlAudio::musicPlaying() const { return opened_ && Mix_PlayingMusic() != 0; }
 
-void SdlAudio::pauseMusic() { Mix_PauseMusic(); }
+void SdlAudio::stopMusic() {
+    waitingTrack_.clear();
+    musicHeld_ = false;
+    Mix_HaltMusic();
+}
 
-void SdlAudio::resumeMusic() { Mix_ResumeMusic(); }
+void SdlAudio::pauseMusic() {
+    musicHeld_ = true;
+    Mix_PauseMusic();
+}
+
+void SdlAudio::resumeMusic() {
+    musicHeld_ = false;
+    Mix_ResumeMusic();
+}
 
 }  // namespace engine

@@ -99,6 +99,53 @@
     }
   });
   window.addEventListener("pagehide", saveToBrowser);
+
+  // The picture at whole device pixels: the largest 9:16 rectangle of them the viewport holds, its corner
+  // on a device pixel, so that the game's pixels map one to one onto the screen's at any pixel ratio (a
+  // canvas stretched by a fraction of a pixel repeats a row or a column). The size in CSS pixels is a
+  // quarter of a device pixel over, so that the game, which takes the canvas's CSS size times the ratio
+  // and drops the fraction, makes exactly that many.
+  function layOut() {
+    const ratio = window.devicePixelRatio || 1;
+    const across = Math.round(innerWidth * ratio);
+    const down = Math.round(innerHeight * ratio);
+    const width = Math.min(across, Math.floor(down * 9 / 16));
+    const height = Math.min(down, Math.floor(width * 16 / 9));
+    for (const box of [canvas, el("loading")]) {
+      box.style.left = Math.floor((across - width) / 2) / ratio + "px";
+      box.style.top = Math.floor((down - height) / 2) / ratio + "px";
+      box.style.width = (width + 0.25) / ratio + "px";
+      box.style.height = (height + 0.25) / ratio + "px";
+      box.style.transform = "none";
+    }
+  }
+  window.addEventListener("resize", layOut);
+  layOut();
+
+  // A phone: after the first tap the page fills the screen and holds portrait where the browser lets it.
+  // Wherever the phone still lies on its side, a picture asks to turn it, and a running level pauses as
+  // it would when the page is hidden. A desktop's landscape window keeps the picture between bars.
+  const touchFirst = matchMedia("(pointer: coarse)");
+  const sidewaysPhone = () => touchFirst.matches && innerWidth > innerHeight && innerHeight < 600;
+  let sideways = false;
+  function checkSideways() {
+    const now = sidewaysPhone();
+    if (now === sideways) return;
+    sideways = now;
+    document.documentElement.classList.toggle("sideways", now);
+    if (now && window.Module && Module._hopshot_page_hidden) Module._hopshot_page_hidden();
+  }
+  window.addEventListener("resize", checkSideways);
+  touchFirst.addEventListener("change", checkSideways);
+  checkSideways();
+  document.addEventListener("touchend", () => {
+    const root = document.documentElement;
+    if (!touchFirst.matches || document.fullscreenElement || !root.requestFullscreen ||
+        matchMedia("(display-mode: fullscreen)").matches) return;
+    root.requestFullscreen({ navigationUI: "hide" })
+      .then(() => screen.orientation && screen.orientation.lock ? screen.orientation.lock("portrait") : null)
+      .catch(() => {});
+  }, { once: true, capture: true });
   for (const name of ["gesturestart", "dblclick"]) document.addEventListener(name, (e) => e.preventDefault());
   document.addEventListener("touchmove", (e) => e.preventDefault(), { passive: false });
 
@@ -116,9 +163,13 @@
   }
 
   // Downloads one file of the build with progress, and checks it is the one the build describes.
+  // `progress(left, all)` hears how many of its bytes are still to come over the network, of how many: a
+  // compressed download counts its compressed bytes.
   async function download(name, expected, progress) {
     const response = await fetch(name);
     if (!response.ok) throw new Error(name + ": " + response.status + " " + response.statusText);
+    const sent = response.headers.get("Content-Encoding") ? Number(response.headers.get("Content-Length")) || expected.size : expected.size;
+    progress(sent, sent);
     const reader = response.body.getReader();
     const bytes = new Uint8Array(expected.size);
     let got = 0;
@@ -128,7 +179,7 @@
       if (got + value.length > bytes.length) throw new Error(name + " is larger than this build's");
       bytes.set(value, got);
       got += value.length;
-      progress(value.length);
+      progress(sent * (1 - got / expected.size), sent);
     }
     if (got !== expected.size) throw new Error(name + " is " + got + " bytes, this build's is " + expected.size);
     if (window.crypto && crypto.subtle) {
@@ -139,16 +190,33 @@
     return bytes.buffer;
   }
 
+  // The bar: the part still to come, and how many megabytes that is.
+  function showProgress(left, total) {
+    el("bar-fill").style.width = (100 * (1 - left / total)).toFixed(1) + "%";
+    el("bar").setAttribute("aria-valuenow", Math.round(100 * (1 - left / total)));
+    el("bar-text").textContent = left > 0 ? (left / 1e6).toFixed(1) + " MB left" : "Starting";
+  }
+
+  const musicFolder = "/content/music/";
+  let build = null;
+
   async function start() {
     const buildResponse = await fetch("build.json", { cache: "no-cache" });
     if (!buildResponse.ok) throw new Error("build.json: " + buildResponse.status);
-    const build = await buildResponse.json();
-    const total = build.files["hopshot.wasm"].size + build.files["hopshot.data"].size;
-    let loaded = 0;
-    const progress = (n) => { loaded += n; el("bar-fill").style.width = (100 * loaded / total).toFixed(1) + "%"; };
-    const [wasm, data, script] = await Promise.all([
-      download("hopshot.wasm", build.files["hopshot.wasm"], progress),
-      download("hopshot.data", build.files["hopshot.data"], progress),
+    build = await buildResponse.json();
+    // The code, the program and the data come together; the sizes are known once each answers.
+    const names = ["hopshot.js", "hopshot.wasm", "hopshot.data"];
+    const left = {};
+    const all = {};
+    for (const name of names) left[name] = all[name] = build.files[name].size;
+    const sum = (counts) => Object.values(counts).reduce((a, b) => a + b, 0);
+    const progress = (name) => (bytesLeft, bytesInAll) => {
+      left[name] = bytesLeft;
+      all[name] = bytesInAll;
+      showProgress(sum(left), sum(all));
+    };
+    const [code, wasm, data, script] = await Promise.all([
+      ...names.map((name) => download(name, build.files[name], progress(name))),
       playUrl ? fetch(playUrl).then((r) => { if (!r.ok) throw new Error("input file: " + r.status); return r.text(); }) : null,
     ]);
     window.Module = {
@@ -160,6 +228,9 @@
         mountSaves();
         if (software) ENV.SDL_RENDER_DRIVER = "software";
         if (script !== null) FS.writeFile(scriptFile, script);
+        // The tracks arrive after the first frame: until then each is an empty file the game knows by name.
+        FS.mkdirTree(musicFolder);
+        for (const track of build.music) FS.writeFile(musicFolder + track.slice(track.lastIndexOf("/") + 1), new Uint8Array(0));
       }],
       print: (text) => console.log(text),
       printErr: (text) => console.warn(text),
@@ -167,11 +238,36 @@
       onExit: (status) => { if (status !== 0) fail("Hopshot could not start (its files may be damaged). Try again.", true); },
       hopshotStoreWritten: saveToBrowser,
     };
-    const code = document.createElement("script");
-    code.src = "hopshot.js";
-    code.onerror = () => fail("Hopshot could not load its code. Check the connection and try again.", true);
-    document.body.appendChild(code);
+    const tag = document.createElement("script");
+    tag.src = URL.createObjectURL(new Blob([code], { type: "text/javascript" }));
+    tag.onerror = () => fail("Hopshot could not load its code. Check the connection and try again.", true);
+    document.body.appendChild(tag);
     waitForFirstFrame();
+  }
+
+  // The music, after the first frame: the track the game wants first, then the rest, one at a time. Through
+  // the service worker once it is in charge, which keeps each track for offline play.
+  async function fetchMusic() {
+    if ("serviceWorker" in navigator && params.get("offline") !== "off" && !navigator.serviceWorker.controller) {
+      await new Promise((resolve) => {
+        navigator.serviceWorker.addEventListener("controllerchange", resolve, { once: true });
+        setTimeout(resolve, 10000);
+      });
+    }
+    const state = JSON.parse(Module.UTF8ToString(Module._hopshot_state()));
+    const wanted = "music/" + (state && state.music) + ".ogg";
+    const tracks = build.music.slice().sort((a, b) => (b === wanted) - (a === wanted));
+    for (const track of tracks) {
+      let bytes;
+      try {
+        bytes = await download(track, build.files[track], () => {});
+      } catch (e) {
+        console.warn("hopshot: no music " + track + ": " + e.message);
+        continue;
+      }
+      FS.writeFile(musicFolder + track.slice(track.lastIndexOf("/") + 1), new Uint8Array(bytes));
+      Module._hopshot_music_arrived();
+    }
   }
 
   // The loading screen stays until the game has drawn its first frame.
@@ -180,6 +276,8 @@
     if (typeof Browser !== "undefined" && Browser.mainLoop && Browser.mainLoop.currentFrameNumber > 0) {
       window.hopshotFirstFrameMs = performance.now();
       el("loading").hidden = true;
+      if (sideways) Module._hopshot_page_hidden();
+      fetchMusic().catch((e) => console.warn("hopshot: no music: " + e));
       return;
     }
     requestAnimationFrame(waitForFirstFrame);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "enemies/EnemyHooks.h"
 #include "enemies/EnemySteps.h"
 #include "engine/Animator.h"
 #include "engine/Collider.h"
@@ -11,17 +12,13 @@ namespace enemies {
 
 // The step sequences the enemy classes share, written once as templates over each class's own fields.
 // The classes stay separate and derive from game::Unit alone: each names `friend struct EnemyFlow;` in its
-// row and calls these from its own overrides. What a class declares decides the variant it gets:
-//   kRun, kIdle, kDeath       its State values (and kRunHurt, kIdleHurt once the extra life `Liave` is gone);
-//   kShotFrames               the frame steps of its shot cycle that fire (the standing burst of the patrol);
-//   kSensorRadius             its own ledge sensor radius (else steps::kSensorRadius);
-//   shotCycle()               its own shot cycle, in place of the standing burst;
-//   turnAtLedgesFiring()      its own ledge turn, in place of the plain one;
-//   livingStep()              its own living step, in place of the patrol.
+// row and calls these from its own overrides. Its row also holds its State values, kRun, kIdle and kDeath
+// (and kRunHurt, kIdleHurt once the extra life `Liave` is gone), and its kHooks.
 struct EnemyFlow {
     /// Caches the object's sprite, animator and collider.
     template <class E>
     static void create(E& e) {
+        checkRow<E>();
         e.sprite = e.gameObject().sprite();
         e.animator = e.gameObject().animator();
         e.target = e.gameObject().collider();
@@ -42,7 +39,7 @@ struct EnemyFlow {
     template <class E>
     static void sense(E& e) {
         float radius = steps::kSensorRadius;
-        if constexpr (requires { E::kSensorRadius; }) radius = E::kSensorRadius;
+        if constexpr (E::kHooks.sensorRadius) radius = E::kSensorRadius;
         e.IsGrounded_right = steps::groundUnder(e, 1.0f, radius);
         e.IsGrounded_left = steps::groundUnder(e, -1.0f, radius);
     }
@@ -52,7 +49,7 @@ struct EnemyFlow {
     static void update(E& e) {
         if (e.IsDeath)
             dying(e);
-        else if constexpr (requires { e.livingStep(); })
+        else if constexpr (E::kHooks.livingStep)
             e.livingStep();
         else
             patrol(e);
@@ -64,13 +61,13 @@ struct EnemyFlow {
     static void patrol(E& e) {
         steps::replaceWhenFallen(e, e.Resp_Vrag);
         steps::turnAtBounds(e, e.directionInput);
-        if constexpr (requires { e.shotCycle(); })
+        if constexpr (E::kHooks.shotCycle)
             e.shotCycle();
-        else if constexpr (requires { E::kShotFrames; })
+        else if constexpr (E::kHooks.shotFrames)
             standingBurst(e);
         steps::walk(e, e.directionInput, e.speed, e.sprite);
         showState(e);
-        if constexpr (requires { e.turnAtLedgesFiring(); })
+        if constexpr (E::kHooks.turnAtLedgesFiring)
             e.turnAtLedgesFiring();
         else
             steps::turnAtLedges(e.directionInput, e.IsGrounded_right, e.IsGrounded_left);
@@ -156,6 +153,23 @@ struct EnemyFlow {
     static void shootBothWays(E& e, float dx, float dy) {
         steps::fireBothWays(e, e.pulia_l, e.pulia_r, dx, dy);
         steps::tellPlayerOfShot(e);
+    }
+
+private:
+    /// The class's declared hooks are the ones it has.
+    template <class E>
+    static constexpr void checkRow() {
+        static_assert(requires { E::kHooks; }, "an enemy class declares its hooks: static constexpr EnemyHooks kHooks{...}");
+        static_assert(E::kHooks.livingStep == requires(E& e) { e.livingStep(); },
+                      "kHooks.livingStep must be true exactly when the class defines livingStep()");
+        static_assert(E::kHooks.shotCycle == requires(E& e) { e.shotCycle(); },
+                      "kHooks.shotCycle must be true exactly when the class defines shotCycle()");
+        static_assert(E::kHooks.turnAtLedgesFiring == requires(E& e) { e.turnAtLedgesFiring(); },
+                      "kHooks.turnAtLedgesFiring must be true exactly when the class defines turnAtLedgesFiring()");
+        static_assert(E::kHooks.shotFrames == requires { E::kShotFrames; },
+                      "kHooks.shotFrames must be true exactly when the class declares kShotFrames");
+        static_assert(E::kHooks.sensorRadius == requires { E::kSensorRadius; },
+                      "kHooks.sensorRadius must be true exactly when the class declares kSensorRadius");
     }
 };
 

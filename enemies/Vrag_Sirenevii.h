@@ -1,5 +1,6 @@
 #pragma once
 
+#include "enemies/EnemyHooks.h"
 #include "engine/Refs.h"
 #include "game/Unit.h"
 
@@ -31,6 +32,7 @@ class Vrag_Sirenevii : public game::Unit {
     static constexpr CharStateSirenevii kIdleHurt = CharStateSirenevii::Vrag_Sirenevii_Idle2;
     static constexpr CharStateSirenevii kDeath = CharStateSirenevii::Vrag_Sirenevii_Death;
     static constexpr float kShotFrames[] = {88.0f};
+    static constexpr EnemyHooks kHooks{.shotFrames = true};
 
 private:
     int MaxLevel = 0;

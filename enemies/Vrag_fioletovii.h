@@ -1,5 +1,6 @@
 #pragma once
 
+#include "enemies/EnemyHooks.h"
 #include "engine/Refs.h"
 #include "game/Unit.h"
 
@@ -30,6 +31,7 @@ class Vrag_fioletovii : public game::Unit {
     static constexpr CharStateFioletovii kIdleHurt = CharStateFioletovii::Vrag_fioletovii_idle;
     static constexpr CharStateFioletovii kDeath = CharStateFioletovii::Vrag_fioletovii_death;
     static constexpr float kShotFrames[] = {88.0f};
+    static constexpr EnemyHooks kHooks{.shotFrames = true};
 
 private:
     int MaxLevel = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "enemies/EnemyHooks.h"
 #include "engine/Refs.h"
 #include "game/Unit.h"
 
@@ -23,6 +24,7 @@ class Vrag_g : public game::Unit {
     static constexpr CharState kIdle = CharState::V_G_Idle;
     static constexpr CharState kDeath = CharState::V_G_Death;
     static constexpr float kShotFrames[] = {88.0f, 76.0f, 64.0f};
+    static constexpr EnemyHooks kHooks{.shotFrames = true};
 
 private:
     int MaxLevel = 0;

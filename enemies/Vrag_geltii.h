@@ -1,5 +1,6 @@
 #pragma once
 
+#include "enemies/EnemyHooks.h"
 #include "engine/Refs.h"
 #include "game/Unit.h"
 
@@ -31,6 +32,7 @@ class Vrag_geltii : public game::Unit {
     static constexpr CharStateGeltii kIdleHurt = CharStateGeltii::Vrag_geltii_Idle2;
     static constexpr CharStateGeltii kDeath = CharStateGeltii::Vrag_geltii_Death;
     static constexpr float kShotFrames[] = {88.0f, 76.0f, 64.0f};
+    static constexpr EnemyHooks kHooks{.shotFrames = true};
 
 private:
     int MaxLevel = 0;

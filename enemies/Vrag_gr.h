@@ -1,5 +1,6 @@
 #pragma once
 
+#include "enemies/EnemyHooks.h"
 #include "engine/Refs.h"
 #include "game/Unit.h"
 
@@ -22,6 +23,7 @@ class Vrag_gr : public game::Unit {
     static constexpr CharStateGR kRun = CharStateGR::V_GR_Run;
     static constexpr CharStateGR kIdle = CharStateGR::V_GR_Idle;
     static constexpr CharStateGR kDeath = CharStateGR::V_GR_Death;
+    static constexpr EnemyHooks kHooks{.livingStep = true, .shotCycle = true};
 
 private:
     int MaxLevel = 0;

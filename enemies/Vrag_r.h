@@ -1,5 +1,6 @@
 #pragma once
 
+#include "enemies/EnemyHooks.h"
 #include "engine/Refs.h"
 #include "game/Unit.h"
 
@@ -23,6 +24,7 @@ class Vrag_r : public game::Unit {
     static constexpr CharStateG kIdle = CharStateG::V_R_Idle;
     static constexpr CharStateG kDeath = CharStateG::V_R_Death;
     static constexpr float kSensorRadius = 0.001f;
+    static constexpr EnemyHooks kHooks{.shotCycle = true, .turnAtLedgesFiring = true, .sensorRadius = true};
 
 private:
     int MaxLevel = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "enemies/EnemyHooks.h"
 #include "engine/Refs.h"
 #include "game/Unit.h"
 
@@ -22,6 +23,7 @@ class Vrag_red : public game::Unit {
     static constexpr CharStateRed kRun = CharStateRed::V_Red_Run;
     static constexpr CharStateRed kIdle = CharStateRed::V_Red_Idle;
     static constexpr CharStateRed kDeath = CharStateRed::V_Red_Death;
+    static constexpr EnemyHooks kHooks{.livingStep = true};
 
 private:
     int MaxLevel = 0;

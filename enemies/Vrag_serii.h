@@ -1,5 +1,6 @@
 #pragma once
 
+#include "enemies/EnemyHooks.h"
 #include "engine/Refs.h"
 #include "game/Unit.h"
 
@@ -22,6 +23,7 @@ class Vrag_serii : public game::Unit {
     static constexpr CharState7 kRun = CharState7::Vrag_serii_Run;
     static constexpr CharState7 kIdle = CharState7::Vrag_serii_Idle;
     static constexpr CharState7 kDeath = CharState7::Vrag_serii_Death;
+    static constexpr EnemyHooks kHooks{.turnAtLedgesFiring = true};
 
 private:
     int MaxLevel = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "enemies/EnemyHooks.h"
 #include "engine/Refs.h"
 #include "game/Unit.h"
 
@@ -30,6 +31,7 @@ class Vrag_sinii : public game::Unit {
     static constexpr CharStateSinii kIdleHurt = CharStateSinii::Vrag_sinii_Idle2;
     static constexpr CharStateSinii kDeath = CharStateSinii::Vrag_sinii_Death;
     static constexpr float kShotFrames[] = {88.0f, 76.0f, 64.0f};
+    static constexpr EnemyHooks kHooks{.shotFrames = true};
 
 private:
     int MaxLevel = 0;

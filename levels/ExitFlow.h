@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <string>
 
 #include "engine/Animator.h"
@@ -22,10 +23,15 @@ enum class ExitState { Idle = 0, View = 1, Go = 2 };
 // ExitFlow;` and declares its row:
 //   kStatus       the member that holds its status ("Idle", "View", "Go");
 //   kNextScenes   where leaving each level goes.
+// An exit has no optional hooks: the row is all there is, and the build checks it is there in full.
 struct ExitFlow {
     /// Caches the own animator.
     template <class X>
     static void create(X& x) {
+        static_assert(requires { { X::kStatus } -> std::convertible_to<std::string X::*>; },
+                      "an exit class declares kStatus, the member that holds its status");
+        static_assert(requires { { X::kNextScenes } -> std::convertible_to<NextScenes>; },
+                      "an exit class declares kNextScenes, where leaving each level goes");
         x.animator = x.gameObject().animator();
     }
 

@@ -1,5 +1,6 @@
 #include "engine/BehaviourRegistry.h"
 
+#include <algorithm>
 #include <cassert>
 
 namespace engine {
@@ -13,6 +14,13 @@ void BehaviourRegistry::addFactory(const std::string& className, Factory factory
 std::unique_ptr<Behaviour> BehaviourRegistry::create(const std::string& className) const {
     const auto it = entries_.find(className);
     return it == entries_.end() ? nullptr : it->second.factory();
+}
+
+std::vector<std::string> BehaviourRegistry::classNames() const {
+    std::vector<std::string> names;
+    for (const auto& [name, entry] : entries_) names.push_back(name);
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 Moments BehaviourRegistry::moments(const std::string& className) const {

@@ -5,6 +5,7 @@
 #include <string>
 #include <type_traits>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/Behaviour.h"
 
@@ -37,6 +38,8 @@ public:
     void addFactory(const std::string& className, Factory factory, Moments moments = {});
 
     bool contains(const std::string& className) const { return entries_.count(className) != 0; }
+    /// Every registered class name, sorted.
+    std::vector<std::string> classNames() const;
     /// A new instance, or null for an unknown name.
     std::unique_ptr<Behaviour> create(const std::string& className) const;
     /// The moments of a registered class (all of them for an unknown name).

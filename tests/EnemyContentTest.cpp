@@ -1,5 +1,6 @@
-// The enemies' own content: the fifteen templates the level builder names, their shots and burst bit, and an
-// animation clip for every value of every class's State enumeration.
+// The enemies' own content: every template tagged "Vrag" (the fifteen the level builder names), their shots
+// and burst bit, and an animation clip for every value of every class's State enumeration. The templates
+// and classes come from the content and the enemies' registrations, so a new kind is checked as it is.
 
 #include <gtest/gtest.h>
 
@@ -15,31 +16,16 @@
 #include "engine/AnimationSet.h"
 #include "engine/ObjectDef.h"
 
+using testing_support::enemyClasses;
 using testing_support::enemyContentFile;
+using testing_support::enemyFields;
 
 namespace {
 
 struct TemplateCase {
-    const char* name;
-    const char* className;
-    int states;  // values of the class's enumeration
-};
-constexpr TemplateCase kTemplates[] = {
-    {"Vrag_g", "Vrag_g", 3},
-    {"Vrag_g_v2", "Vrag_g", 3},
-    {"Vrag_r", "Vrag_r", 3},
-    {"Vrag_r_v2", "Vrag_r", 3},
-    {"Vrag_gr", "Vrag_gr", 3},
-    {"Vrag_gr_v2", "Vrag_gr", 3},
-    {"Vrag_red", "Vrag_red", 3},
-    {"Vrag_red_v2", "Vrag_red", 3},
-    {"Vrag_sinii", "Vrag_sinii", 5},
-    {"Vrag_sinii_v2", "Vrag_sinii", 5},
-    {"Vrag_fioletovii", "Vrag_fioletovii", 5},
-    {"Vrag_fioletovii_v2", "Vrag_fioletovii", 5},
-    {"Vrag_Serii", "Vrag_serii", 3},
-    {"Vrag_Geltii", "Vrag_geltii", 5},
-    {"Vrag_Sirenevii", "Vrag_Sirenevii", 5},
+    std::string name;
+    std::string className;
+    int states;  // values of the class's enumeration: five with an extra life, else three
 };
 
 class EnemyContent : public ::testing::Test {
@@ -51,6 +37,18 @@ protected:
              std::filesystem::directory_iterator(std::filesystem::path(HOPSHOT_CONTENT_DIR) / "sprites"))
             sprites.insert(entry.path().stem().string());
     }
+    /// Every template of the enemies' file tagged "Vrag" once built (the variants inherit the tag).
+    std::vector<TemplateCase> enemyTemplates() {
+        std::vector<TemplateCase> out;
+        const nlohmann::json file = nlohmann::json::parse(enemyContentFile("templates/40_enemies.json"));
+        for (const auto& t : file["templates"]) {
+            const engine::ObjectDef& built = def(t["name"].get<std::string>());
+            if (built.tag != "Vrag" || built.behaviours.size() != 1) continue;
+            const std::string className = built.behaviours.front().className;
+            out.push_back({built.name, className, enemyFields(className).count("Liave") == 1 ? 5 : 3});
+        }
+        return out;
+    }
     const engine::ObjectDef& def(const std::string& name) {
         const engine::ObjectDef* found = content.findTemplate(name);
         EXPECT_NE(found, nullptr) << name;
@@ -60,8 +58,20 @@ protected:
     std::set<std::string> sprites;
 };
 
+TEST_F(EnemyContent, EveryEnemyClassHasATemplateAndEveryEnemyTemplateAClass) {
+    std::set<std::string> withTemplates;
+    for (const TemplateCase& c : enemyTemplates()) withTemplates.insert(c.className);
+    EXPECT_EQ(withTemplates, std::set<std::string>(enemyClasses().begin(), enemyClasses().end()))
+        << "each class of enemies/EnemyBehaviours.cpp needs a template tagged \"Vrag\" in "
+           "content/templates/40_enemies.json, and each such template a class registered there";
+    // The kinds the behaviour tests walk: one template of its own per class.
+    std::multiset<std::string> kinds;
+    for (const auto& kind : testing_support::enemyKinds()) kinds.insert(kind.className);
+    EXPECT_EQ(kinds, std::multiset<std::string>(enemyClasses().begin(), enemyClasses().end()));
+}
+
 TEST_F(EnemyContent, EveryEnemyTemplateIsABodyTaggedVragWithItsClass) {
-    for (const TemplateCase& c : kTemplates) {
+    for (const TemplateCase& c : enemyTemplates()) {
         SCOPED_TRACE(c.name);
         const engine::ObjectDef& t = def(c.name);
         EXPECT_EQ(t.tag, "Vrag");
@@ -83,7 +93,7 @@ TEST_F(EnemyContent, EveryEnemyTemplateIsABodyTaggedVragWithItsClass) {
         EXPECT_EQ(b.fields.value("D", ""), "D");
         EXPECT_EQ(b.fields.value("pil_1", ""), "pil_1");
         EXPECT_EQ(b.fields.value("pil_2", ""), "pil_2");
-        const bool lobs = std::string(c.className) == "Vrag_red";
+        const bool lobs = c.className == "Vrag_red";
         EXPECT_EQ(b.fields.value("pulia_l", ""), lobs ? "Pulia_lob_l" : "Pulia_vrag_l");
         EXPECT_EQ(b.fields.value("pulia_r", ""), lobs ? "Pulia_lob_r" : "Pulia_vrag_r");
         EXPECT_EQ(b.fields.value("Vibro", 0), 0) << "the player's vibration switch cannot reach an enemy";
@@ -91,7 +101,7 @@ TEST_F(EnemyContent, EveryEnemyTemplateIsABodyTaggedVragWithItsClass) {
 }
 
 TEST_F(EnemyContent, EveryStateOfEveryEnumerationHasFramesDrawnForIt) {
-    for (const TemplateCase& c : kTemplates) {
+    for (const TemplateCase& c : enemyTemplates()) {
         SCOPED_TRACE(c.name);
         const engine::AnimationSet* set = content.findAnimation(def(c.name).animator->set);
         ASSERT_NE(set, nullptr);

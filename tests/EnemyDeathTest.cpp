@@ -10,7 +10,7 @@
 
 using testing_support::enemy;
 using testing_support::EnemyWorld;
-using testing_support::kEnemyKinds;
+using testing_support::enemyKinds;
 using testing_support::tiles;
 
 namespace {
@@ -21,19 +21,14 @@ game::Unit& unit(EnemyWorld& w, const std::string& name) {
     return *w.object(name)->behaviour<game::Unit>();
 }
 
-bool hasExtraLife(const std::string& className) {
-    return className == "Vrag_sinii" || className == "Vrag_fioletovii" || className == "Vrag_geltii" ||
-           className == "Vrag_Sirenevii";
-}
-
 TEST(EnemyDeath, FifteenStepsOfDyingThenTheBurstForEveryKind) {
-    for (const auto& kind : kEnemyKinds) {
+    for (const auto& kind : enemyKinds()) {
         SCOPED_TRACE(kind.templateName);
         EnemyWorld w;
         w.open(kFloor + ", " + enemy("E", kind.templateName, 0.5f, 0.0f));
         w.fx.run(10);
-        const int deathState = hasExtraLife(kind.className) ? 4 : 2;
-        if (hasExtraLife(kind.className)) unit(w, "E").ReceveDamage_Vrag();
+        const int deathState = kind.extraLife ? 4 : 2;
+        if (kind.extraLife) unit(w, "E").ReceveDamage_Vrag();
         EXPECT_TRUE(w.object("E")->collider()->enabled());
         unit(w, "E").ReceveDamage_Vrag();
         // At once: no more contacts, no gravity, and the coin where it was hit.

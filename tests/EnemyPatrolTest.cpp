@@ -9,7 +9,8 @@
 
 using testing_support::enemy;
 using testing_support::EnemyWorld;
-using testing_support::kEnemyKinds;
+using testing_support::enemyKinds;
+using testing_support::EnemyKind;
 using testing_support::tiles;
 
 namespace {
@@ -19,14 +20,14 @@ namespace {
 const std::string kPlatform = tiles(5, -0.8f, -0.4f);
 
 // Keeps the shot cycle out of the way for the length of a test.
-nlohmann::json walkingOnly(const std::string& templateName) {
-    if (templateName == "Vrag_Serii") return nlohmann::json::object();
-    if (templateName == "Vrag_r") return {{"timer_shoot", 0}};  // rests at -1: no stand
+nlohmann::json walkingOnly(const EnemyKind& kind) {
+    if (!kind.shotCycle) return nlohmann::json::object();
+    if (kind.className == "Vrag_r") return {{"timer_shoot", 0}};  // rests at -1: no stand
     return {{"timer_shoot", 299}};
 }
 
 TEST(EnemyPatrol, EveryKindStandsOnTheTilesAndFindsThemUnderBothCorners) {
-    for (const auto& kind : kEnemyKinds) {
+    for (const auto& kind : enemyKinds()) {
         SCOPED_TRACE(kind.templateName);
         EnemyWorld w;
         w.open(kPlatform + ", " +
@@ -40,12 +41,12 @@ TEST(EnemyPatrol, EveryKindStandsOnTheTilesAndFindsThemUnderBothCorners) {
 }
 
 TEST(EnemyPatrol, EveryKindTurnsAtBothEndsOfThePlatformWithoutFalling) {
-    for (const auto& kind : kEnemyKinds) {
+    for (const auto& kind : enemyKinds()) {
         SCOPED_TRACE(kind.templateName);
         EnemyWorld w;
         w.open(kPlatform + ", " + enemy("E", kind.templateName, 0.0f, 0.0f));
         w.fx.run(10);
-        w.set("E", walkingOnly(kind.templateName));
+        w.set("E", walkingOnly(kind));
         w.set("E", {{"directionInput", 1}});
         float rightmost = 0.0f, leftmost = 0.0f, lowest = 1.0f;
         int turns = 0;

@@ -9,12 +9,17 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "Fixture.h"
+#include "enemies/EnemyBehaviours.h"
+#include "engine/BehaviourRegistry.h"
 #include "engine/FieldApplier.h"
 #include "engine/FieldDumper.h"
+#include "engine/FieldKind.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "levels/LevelMaps.h"
 
 namespace testing_support {
 
@@ -79,21 +84,55 @@ inline std::string enemy(const std::string& name, const std::string& templateNam
     return out + "}";
 }
 
-/// Enemy template and class name of each of the nine classes.
+/// The enemy classes, as the enemies' folder registers them.
+inline const std::vector<std::string>& enemyClasses() {
+    static const std::vector<std::string> names = [] {
+        engine::BehaviourRegistry registry;
+        enemies::registerBehaviours(registry);
+        return registry.classNames();
+    }();
+    return names;
+}
+
+/// The declared fields of an enemy class.
+inline std::map<std::string, engine::FieldInfo> enemyFields(const std::string& className) {
+    engine::BehaviourRegistry registry;
+    enemies::registerBehaviours(registry);
+    engine::FieldCatalog catalog;
+    if (const auto behaviour = registry.create(className)) behaviour->fields(catalog);
+    return catalog.fields;
+}
+
+/// A kind of enemy: a template tagged "Vrag" of the game's content with its own behaviour (the `_v2`
+/// variants build on these), its class, and what the class's fields say of it.
 struct EnemyKind {
-    const char* templateName;
-    const char* className;
+    std::string templateName;
+    std::string className;
+    bool extraLife;  ///< it has `Liave`: the first hit only wounds it
+    bool shotCycle;  ///< it has `timer_shoot`
 };
-inline constexpr EnemyKind kEnemyKinds[] = {
-    {"Vrag_g", "Vrag_g"},         {"Vrag_gr", "Vrag_gr"},         {"Vrag_r", "Vrag_r"},
-    {"Vrag_red", "Vrag_red"},     {"Vrag_sinii", "Vrag_sinii"},   {"Vrag_fioletovii", "Vrag_fioletovii"},
-    {"Vrag_Serii", "Vrag_serii"}, {"Vrag_Geltii", "Vrag_geltii"}, {"Vrag_Sirenevii", "Vrag_Sirenevii"},
-};
+
+/// Every kind of the content, in its file's order: a new kind is in every test that walks this list.
+inline const std::vector<EnemyKind>& enemyKinds() {
+    static const std::vector<EnemyKind> kinds = [] {
+        std::vector<EnemyKind> out;
+        const nlohmann::json file = nlohmann::json::parse(enemyContentFile("templates/40_enemies.json"));
+        for (const auto& t : file["templates"]) {
+            if (t.value("tag", "") != "Vrag" || !t.contains("behaviours") || t["behaviours"].size() != 1) continue;
+            const std::string className = t["behaviours"][0]["class"].get<std::string>();
+            const auto fields = enemyFields(className);
+            out.push_back({t["name"].get<std::string>(), className, fields.count("Liave") == 1,
+                           fields.count("timer_shoot") == 1});
+        }
+        return out;
+    }();
+    return kinds;
+}
 
 class EnemyWorld {
 public:
     /// Level number of the root; no map has it, so the root builds nothing.
-    static constexpr int kLevel = 45;
+    static constexpr int kLevel = levels::kMapCount + 5;
 
     EnemyWorld() {
         fx.animations(enemyContentFile("animations/enemies.json"));

@@ -4,11 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <string>
 
+#include "EnemyWorld.h"
 #include "PlayerWorld.h"
+#include "combat/UnitKinds.h"
 #include "enemies/Vrag_Sirenevii.h"
 #include "enemies/Vrag_fioletovii.h"
 #include "enemies/Vrag_g.h"
@@ -105,6 +109,19 @@ TEST(UnitLists, EverySenderAddressesExactlyTheClassesOnItsList) {
             EXPECT_EQ(received(), expected) << context;
             EXPECT_EQ(w.alive("Sender"), !(listed && sender.vanishesOnHit)) << context;
         }
+}
+
+// A class the enemies' folder registers and the lists above leave out would be a shot that passes through it.
+TEST(UnitLists, EveryRegisteredEnemyClassIsAnEnemyAndATargetHere) {
+    engine::BehaviourRegistry registry;
+    enemies::registerBehaviours(registry);
+    for (const std::string& name : testing_support::enemyClasses()) {
+        const auto behaviour = registry.create(name);
+        EXPECT_TRUE(combat::isEnemy(dynamic_cast<const game::Unit*>(behaviour.get())))
+            << name << " is not on combat::isEnemy's list (combat/UnitKinds.cpp)";
+        EXPECT_TRUE(std::any_of(std::begin(kTargets), std::end(kTargets), [&](const Target& t) { return t.name == name; }))
+            << name << " is not among kTargets of tests/UnitListsTest.cpp";
+    }
 }
 
 TEST(UnitLists, APlayersShotKillsOnlyTheFirstEnemyItTouches) {

@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "levels/GenLevel.h"
+#include "player/Character.h"
 
 namespace enemies {
 
@@ -114,6 +115,7 @@ struct EnemyFlow {
             show(e, E::kDeath);
             return;
         }
+        sound(e, EnemyCue::Death);
         steps::deathBurst(e, e.pil_1, e.pil_2, e.D);
     }
 
@@ -152,7 +154,21 @@ struct EnemyFlow {
     template <class E>
     static void shootBothWays(E& e, float dx, float dy) {
         steps::fireBothWays(e, e.pulia_l, e.pulia_r, dx, dy);
-        steps::tellPlayerOfShot(e);
+        sound(e, EnemyCue::Shot);
+    }
+
+    /// The player's character, when there is one, plays the cue: the class's own clip from its kSounds, else
+    /// the character's shared one.
+    template <class E>
+    static void sound(E& e, EnemyCue cue) {
+        player::Character* character = player::Character::in(e.scene());
+        if (!character) return;
+        if constexpr (E::kHooks.sounds) {
+            for (const EnemySound<E>& row : E::kSounds)
+                if (row.cue == cue) return character->playIfSoundOn(e.*row.clip);
+        }
+        if (cue == EnemyCue::Shot) character->Vrag_Attack();
+        if (cue == EnemyCue::Death) character->Vrag_Death();
     }
 
 private:
@@ -170,6 +186,8 @@ private:
                       "kHooks.shotFrames must be true exactly when the class declares kShotFrames");
         static_assert(E::kHooks.sensorRadius == requires { E::kSensorRadius; },
                       "kHooks.sensorRadius must be true exactly when the class declares kSensorRadius");
+        static_assert(E::kHooks.sounds == requires { E::kSounds; },
+                      "kHooks.sounds must be true exactly when the class declares kSounds");
     }
 };
 

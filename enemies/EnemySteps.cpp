@@ -4,7 +4,6 @@
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "game/SettingsKeys.h"
-#include "player/Character.h"
 
 namespace enemies::steps {
 
@@ -92,10 +91,6 @@ void fireBothWays(const engine::Behaviour& self, engine::TemplateRef left, engin
     self.scene().instantiate(right, {p.x + dx, p.y + dy});
 }
 
-void tellPlayerOfShot(const engine::Behaviour& self) {
-    if (player::Character* character = player::Character::in(self.scene())) character->Vrag_Attack();
-}
-
 void pushUp(const engine::Behaviour& self, float force) {
     if (engine::RigidBody* body = self.gameObject().body()) body->addImpulse(self.gameObject().up() * force);
 }
@@ -115,7 +110,6 @@ bool countDownDeath(float& DeathTime) {
 
 void deathBurst(const engine::Behaviour& self, engine::TemplateRef pil_1, engine::TemplateRef pil_2,
                 engine::TemplateRef D) {
-    if (player::Character* character = player::Character::in(self.scene())) character->Vrag_Death();
     const engine::Vec2 p = at(self);
     engine::Scene& scene = self.scene();
     scene.instantiate(pil_1, {p.x - 0.1f, p.y - 0.1f});

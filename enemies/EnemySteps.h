@@ -48,8 +48,6 @@ int drawHeadingEvenly(const engine::Behaviour& self);
 /// Copies `left` at (x - dx, y + dy) and `right` at (x + dx, y + dy).
 void fireBothWays(const engine::Behaviour& self, engine::TemplateRef left, engine::TemplateRef right, float dx,
                   float dy);
-/// Tells the player an enemy fired (its sound), when "Character" exists.
-void tellPlayerOfShot(const engine::Behaviour& self);
 /// Adds `force` x up axis to the body as an impulse.
 void pushUp(const engine::Behaviour& self, float force);
 
@@ -60,7 +58,7 @@ void startDeath(const engine::Behaviour& self, engine::Collider* target, int t_l
 /// One step of the death countdown: while `DeathTime` > 0 it counts one down and returns true (the caller
 /// shows its death state and ends its step); at 0 it returns false and the burst is due.
 bool countDownDeath(float& DeathTime);
-/// The death burst: the player's death sound, six dust puffs, 101 copies of `D`, and the object removed.
+/// The death burst: six dust puffs, 101 copies of `D`, and the object removed (its sound comes first).
 void deathBurst(const engine::Behaviour& self, engine::TemplateRef pil_1, engine::TemplateRef pil_2,
                 engine::TemplateRef D);
 

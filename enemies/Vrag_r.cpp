@@ -78,7 +78,7 @@ void Vrag_r::Shoot() {
         scene().instantiate(pulia_l, {p.x - kShotDx, p.y});
     else
         scene().instantiate(pulia_r, {p.x + kShotDx, p.y});
-    steps::tellPlayerOfShot(*this);
+    EnemyFlow::sound(*this, EnemyCue::Shot);
 }
 
 void Vrag_r::Die() { EnemyFlow::takeHit(*this); }

@@ -64,7 +64,7 @@ void Vrag_serii::Shoot() {
         scene().instantiate(pulia_l, {p.x - kShotDx, p.y});
     else
         scene().instantiate(pulia_r, {p.x + kShotDx, p.y});
-    steps::tellPlayerOfShot(*this);
+    EnemyFlow::sound(*this, EnemyCue::Shot);
 }
 
 void Vrag_serii::Die() { EnemyFlow::takeHit(*this); }

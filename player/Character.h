@@ -71,10 +71,14 @@ public:
     void Shoot();
     /// True from the blow that kills him until he is removed.
     bool dying() const { return Death_timer > 0.0f; }
-    /// Sound hooks for the enemies and the coins; silent while IsSong is not 1.
+    /// Sound hooks for the enemies and the coins, each playing its clip of the character's; silent while
+    /// IsSong is not 1.
     void Vrag_Attack();
     void Vrag_Death();
     void Moneta_Coin();
+    /// Plays a clip on the character's audio source while IsSong is 1: the sounds of the objects that have
+    /// no audio source of their own (an enemy's own clip), and the character's.
+    void playIfSoundOn(const engine::ClipRef& clip);
 
 protected:
     void Die_Character() override;
@@ -91,7 +95,6 @@ private:
     void showStateAndDust();
     /// The muzzle puffs, the bullet and the shot sound, on the side +1 (right) or -1 (left).
     void fire(float side, engine::TemplateRef bullet);
-    void playIfSoundOn(const engine::ClipRef& clip);
 };
 
 }  // namespace player

@@ -202,7 +202,7 @@ async function main() {
   await visitor.open(linkBase);
   const visitFirstFrame = await visitor.until("the first frame over the slow link", () => visitor.evaluate("window.hopshotFirstFrameMs || 0"), 180);
   const visitBuild = JSON.parse(fs.readFileSync(path.join(site, "build.json"), "utf8"));
-  const wanted = ["/", "/hopshot.css", "/page.js", "/build.json", "/sw.js", "/manifest.webmanifest", "/icon-192.png", "/icon-512.png",
+  const wanted = ["/", "/hopshot.css", "/page.js", "/build.json", "/sw.js", "/manifest.webmanifest", "/title.png", "/icon-192.png", "/icon-512.png",
                   "/icon-maskable-192.png", "/icon-maskable-512.png", ...Object.keys(visitBuild.files).map((f) => "/" + f)];
   const fetched = (p) => link.log.filter((e) => e.path === p && e.status === 200 && e.doneAt).length;
   await visitor.until("every file over the link", () => wanted.every((p) => fetched(p) > 0) && !link.busy(), 120).catch(() => {});
@@ -273,6 +273,19 @@ async function main() {
         Math.abs(layout.pixels[1] - 2 * layout.height) <= 2 && layout.scroll[0] <= 960 && layout.scroll[1] <= 540 &&
         layout.turn === "none",
         "a desktop's landscape window shows the 9:16 picture between bars, at the device's pixels: " + JSON.stringify(layout));
+  // At any pixel ratio the canvas has exactly the device pixels it covers, its corner on one, so the
+  // browser never stretches it by a fraction of a pixel (which repeats a row or a column).
+  const unexact = [];
+  for (const [width, height, ratio] of [[393, 852, 3], [844, 390, 3], [412, 915, 2.625], [360, 640, 2], [1280, 800, 1.25]]) {
+    await tab.send("Emulation.setDeviceMetricsOverride", { width, height, deviceScaleFactor: ratio, mobile: false });
+    await sleep(300);
+    const fit = await tab.evaluate("(() => { const c = document.getElementById('canvas'); const r = c.getBoundingClientRect(); " +
+                                   "const d = devicePixelRatio; return [r.left * d, r.top * d, r.width * d, r.height * d, c.width, c.height]; })()");
+    const whole = (v) => Math.abs(v - Math.round(v)) < 0.1;
+    if (!(whole(fit[0]) && whole(fit[1]) && Math.round(fit[2]) === fit[4] && Math.round(fit[3]) === fit[5]))
+      unexact.push(width + "x" + height + "@" + ratio + ": " + JSON.stringify(fit.map((v) => +v.toFixed(3))));
+  }
+  check(unexact.length === 0, "the canvas covers whole device pixels one to one at every pixel ratio" + (unexact.length ? ": " + unexact.join("; ") : ""));
   await tab.send("Emulation.setTouchEmulationEnabled", { enabled: true, maxTouchPoints: 5 });
   await tab.send("Emulation.setDeviceMetricsOverride", { width: 540, height: 960, deviceScaleFactor: 1, mobile: true });
 

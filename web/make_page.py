@@ -1,12 +1,13 @@
 #!/usr/bin/env python3
 """Writes the web page around a browser build: copies the page's files next to hopshot.js, hopshot.wasm
-and hopshot.data, copies the music tracks (which the page fetches after the first frame) into music/,
+and hopshot.data, copies the music tracks (which the page fetches after the first frame) into music/
+and the game's title sprite (the loading screen's) as title.png,
 draws the home-screen icons from the hero's pixel art, describes the build in build.json (size and
 SHA-256 of every file the page checks, the tracks among them) and stamps the service worker with the
 build's name and the size and SHA-256 of every file of the site, so that a new build replaces the
 cached one and the offline copy is checked as the page's downloads are.
 
-  web/make_page.py PAGE_DIR BUILD_DIR MUSIC_DIR"""
+  web/make_page.py PAGE_DIR BUILD_DIR CONTENT_DIR"""
 
 import hashlib
 import json
@@ -61,9 +62,11 @@ def main(argv):
     if len(argv) != 4:
         print(__doc__, file=sys.stderr)
         return 2
-    page, out, music = Path(argv[1]), Path(argv[2]), Path(argv[3])
+    page, out, content = Path(argv[1]), Path(argv[2]), Path(argv[3])
+    music = content / "music"
     for name in PAGE_FILES:
         shutil.copyfile(page / name, out / name)
+    shutil.copyfile(content / "sprites" / "title_hopshot.png", out / "title.png")
     for size in (192, 512):
         (out / f"icon-{size}.png").write_bytes(icon(size, maskable=False))
         (out / f"icon-maskable-{size}.png").write_bytes(icon(size, maskable=True))
@@ -82,7 +85,7 @@ def main(argv):
     # Everything the offline copy holds: the page as "./" (its address), the rest by name, in the order the
     # worker fetches them (the tracks last, after what the first frame needs).
     kept = {"./": described(out / "index.html")}
-    for item in ["hopshot.css", "page.js", "manifest.webmanifest", "build.json"] + ICONS + CHECKED + tracks:
+    for item in ["hopshot.css", "page.js", "manifest.webmanifest", "build.json", "title.png"] + ICONS + CHECKED + tracks:
         kept[item] = described(out / item)
     worker = (page / "sw.js").read_text().replace("@BUILD@", name).replace("@FILES@", json.dumps(kept, indent=1))
     (out / "sw.js").write_text(worker)

@@ -192,9 +192,9 @@ async function main() {
   });
 
   // A first visit over a slow link (150 ms round trips, 1.6384 Mbit/s down) that the page and its service
-  // worker share, in a browser context of its own (nothing cached): each file crosses the link once, the
+  // worker share, behind a host that gzips as most do, in a browser context of its own (nothing cached): each file crosses the link once, the
   // music comes after the first frame and plays once it is there, and the page then starts offline.
-  const link = await slowLink(site, { rttMs: 150, bitsPerSecond: 1638400, gzip: false });
+  const link = await slowLink(site, { rttMs: 150, bitsPerSecond: 1638400, gzip: true });
   const { browserContextId } = await devtools.send("Target.createBrowserContext");
   const visitor = await newTab(browserContextId);
   await visitor.send("Emulation.setDeviceMetricsOverride", { width: 390, height: 844, deviceScaleFactor: 3, mobile: true });

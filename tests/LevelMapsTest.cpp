@@ -244,6 +244,10 @@ TEST(LevelMaps, FilledCellsAreClosedOnAllFourSides) {
                 if (v == kSpikes || v == 88 || v == 89) {
                     EXPECT_TRUE(standsOnFloor(m, r, c)) << where(n, r, c) << "code " << v << " not on a floor";
                 }
+                // The spikes' sprite hangs from a tile above it, points down.
+                if (v == kSpikes) {
+                    EXPECT_TRUE(isSolid(code(m, r - 1, c))) << where(n, r, c) << "spikes not under a ceiling";
+                }
             }
     }
 }

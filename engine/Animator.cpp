@@ -19,6 +19,8 @@ void Animator::advance(float seconds, SpriteRenderer* sprite) {
     const auto it = set_->clips.find(state);
     if (it == set_->clips.end()) return;
     if (state != shownState_) {
+        // A clock that stands still (time scale 0) holds the picture: a new state waits for time to move.
+        if (seconds <= 0.0f && shownState_ != -1) return;
         shownState_ = state;
         clipTime_ = 0.0f;
     } else {

@@ -22,6 +22,8 @@ public:
     void setInteger(const std::string& name, int value);
 
     /// Advances the current clip by `seconds` of frame time and shows its frame on `sprite` (may be null).
+    /// While no time passes (time scale 0) a new State waits and the frame shown stays; the very first
+    /// State shows at once.
     void advance(float seconds, SpriteRenderer* sprite);
     const AnimationSet* set() const { return set_; }
 

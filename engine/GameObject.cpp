@@ -37,6 +37,8 @@ void GameObject::setActive(bool active) {
     }
 }
 
+bool GameObject::madeWhileStill() const { return createdTime_ > 0.0 && createdTime_ == scene_->time(); }
+
 bool GameObject::shown() const { return alive_ && active_ && (!sprite_ || sprite_->visible()); }
 
 void GameObject::setPosition(Vec3 position) {

@@ -44,6 +44,9 @@ public:
     void setActive(bool active);
     /// False once destroyed at once (or removed at the end of a frame).
     bool alive() const { return alive_; }
+    /// Made while its scene's clock stood still after it had run (a paused level): pictures leave it out
+    /// until the clock moves on, so that nothing new turns up on a paused screen.
+    bool madeWhileStill() const;
 
     Vec3 position() const { return position_; }
     /// Sets the position directly; a physics body is carried along (and woken).
@@ -88,6 +91,7 @@ private:
     bool awaitingRemoval_ = false;  // on the scene's list of objects that may go at the end of a frame, with its time
     bool hearsTriggers_ = false;  // one of its behaviours has its own onTriggerEnter
     int createdFrame_ = 0;
+    double createdTime_ = 0.0;  // the scene's clock (scaled seconds) when it was made
     Vec3 position_;
     float rotation_;
     std::unique_ptr<Collider> collider_;

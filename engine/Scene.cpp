@@ -39,6 +39,7 @@ GameObject& Scene::create(const ObjectDef& def, const ObjectDef* source, Vec3 po
     object->position_ = position;
     object->rotation_ = rotation;
     object->createdFrame_ = engine_->frame();
+    object->createdTime_ = time_;
     if (def.animator) object->animator_ = std::make_unique<Animator>(engine_->content().findAnimation(def.animator->set));
     if (object->animator_)
         for (const auto& [name, value] : def.animator->parameters) object->animator_->setInteger(name, value);

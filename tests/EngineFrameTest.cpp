@@ -184,4 +184,31 @@ TEST_F(EngineFrame, SceneLoadTakesEffectAfterTheFrameAndResetsTheTimeScale) {
     EXPECT_EQ(Probe::count("2:InTwo:update"), 1);
 }
 
+TEST_F(EngineFrame, AStillClockHoldsThePictureOfAnAnimationAndLeavesOutWhatIsMadeMeanwhile) {
+    fx.animations(R"({"animations": [{"name": "walker", "states": {
+        "0": {"frames": ["coin_0", "coin_1", "coin_2", "coin_3"], "fps": 10, "loop": true},
+        "1": {"frames": ["spikes"], "fps": 10, "loop": false}}}]})");
+    fx.templates(R"({"templates": [{"name": "Walker", "sprite": {"name": "coin_0"}, "animator": {"set": "walker"}}]})");
+    fx.scene(R"({"name": "S", "objects": [{"template": "Walker", "name": "W"}, {"template": "B", "name": "Early"}]})");
+    fx.start("S");
+    fx.run(1);
+    engine::GameObject& walker = *fx.current().find("W");
+    EXPECT_FALSE(fx.current().find("Early")->madeWhileStill());  // made before the clock ever ran
+    fx.run(5);
+    const std::string before = walker.sprite()->sprite();
+
+    fx.session->engine().setTimeScale(0.0f);
+    fx.run(1);
+    engine::writeState(walker.animator(), 1);
+    engine::GameObject& made = *fx.current().instantiate(*fx.content.findTemplate("B"), {}, 0.0f);
+    fx.run(20);
+    EXPECT_EQ(walker.sprite()->sprite(), before) << "a new state showed while no time passed";
+    EXPECT_TRUE(made.madeWhileStill());
+
+    fx.session->engine().setTimeScale(1.0f);
+    fx.run(1);
+    EXPECT_EQ(walker.sprite()->sprite(), "spikes");
+    EXPECT_FALSE(made.madeWhileStill());
+}
+
 }  // namespace

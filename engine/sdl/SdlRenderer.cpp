@@ -35,7 +35,7 @@ struct DrawItem {
 std::vector<DrawItem> drawList(const Scene& scene) {
     std::vector<DrawItem> items;
     for (const auto& o : scene.objects()) {
-        if (!o->alive() || !o->activeSelf()) continue;
+        if (!o->alive() || !o->activeSelf() || o->madeWhileStill()) continue;
         if (SpriteRenderer* s = o->sprite(); s && s->visible() && !s->sprite().empty() && s->alpha() > 0.0f)
             items.push_back({s->layer(), s->order(), false, o.get()});
         if (TextRenderer* t = o->text(); t && !t->text().empty()) items.push_back({t->layer(), t->order(), true, o.get()});

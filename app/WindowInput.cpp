@@ -17,6 +17,7 @@ namespace {
 // Sources of held presses: keys are their key code; pad buttons and stick sides are marked above them.
 constexpr std::int64_t kPadButton = std::int64_t{1} << 40;
 constexpr std::int64_t kPadStick = std::int64_t{2} << 40;
+constexpr std::int64_t kPointer = std::int64_t{3} << 40;  // a finger or the mouse, by its finger id
 // How far the left stick leans before it counts as left or right, and how far back it must come.
 constexpr Sint16 kStickLean = 16000;
 constexpr Sint16 kStickCentre = 8000;
@@ -30,7 +31,6 @@ bool quitKeys(const SDL_KeyboardEvent& event) { return event.keysym.sym == SDLK_
 }  // namespace
 
 WindowInput::Action WindowInput::handle(const SDL_Event& event, float pixelScale, engine::Vec2 output) {
-    engine::Input& input = engine_.input();
     lifecycle_.handle(event);
     switch (event.type) {
         case SDL_QUIT: return Action::Quit;
@@ -42,19 +42,19 @@ WindowInput::Action WindowInput::handle(const SDL_Event& event, float pixelScale
             return Action::None;
         case SDL_MOUSEMOTION:
             if (event.motion.which != SDL_TOUCH_MOUSEID && (event.motion.state & SDL_BUTTON_LMASK))
-                input.moveTouch(kMouseFinger, engine::Vec2{static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)} * pixelScale);
+                move(kMouseFinger, engine::Vec2{static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)} * pixelScale);
             return Action::None;
         case SDL_MOUSEBUTTONUP:
-            if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT) input.releaseTouch(kMouseFinger);
+            if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT) release(kMouseFinger);
             return Action::None;
         case SDL_FINGERDOWN:
             press(fingerFor(event.tfinger.fingerId), {event.tfinger.x * output.x, event.tfinger.y * output.y});
             return Action::None;
         case SDL_FINGERMOTION:
-            input.moveTouch(fingerFor(event.tfinger.fingerId), {event.tfinger.x * output.x, event.tfinger.y * output.y});
+            move(fingerFor(event.tfinger.fingerId), {event.tfinger.x * output.x, event.tfinger.y * output.y});
             return Action::None;
         case SDL_FINGERUP:
-            input.releaseTouch(fingerFor(event.tfinger.fingerId));
+            release(fingerFor(event.tfinger.fingerId));
             fingers_.erase(event.tfinger.fingerId);
             return Action::None;
         case SDL_KEYDOWN:
@@ -96,9 +96,40 @@ std::string WindowInput::buttonFor(GameAction action) const {
 
 void WindowInput::press(int finger, engine::Vec2 screen) {
     if (!ads_.blocking()) return engine_.input().pressTouch(finger, screen);
+    if (onSkip(screen)) holdSkip(kPointer | finger);
+}
+
+void WindowInput::move(int finger, engine::Vec2 screen) {
+    engine_.input().moveTouch(finger, screen);
+    moveOnSkip(kPointer | finger, onSkip(screen));
+}
+
+void WindowInput::release(int finger) {
+    engine_.input().releaseTouch(finger);
+    releaseSkip(kPointer | finger);
+}
+
+void WindowInput::holdSkip(std::int64_t source) {
+    if (!ads_.skippable() || skipBy_) return;
+    skipBy_ = source;
+    ads_.holdSkip(true);
+}
+
+void WindowInput::moveOnSkip(std::int64_t source, bool on) {
+    if (skipBy_ == source) ads_.holdSkip(on);
+}
+
+void WindowInput::releaseSkip(std::int64_t source) {
+    if (skipBy_ != source) return;
+    skipBy_.reset();
+    if (ads_.skipHeld()) ads_.skip();
+    ads_.holdSkip(false);
+}
+
+bool WindowInput::onSkip(engine::Vec2 screen) const {
     const SDL_Rect skip = engine::SdlRenderer::skipButton(engine::SdlRenderer::gameArea(engine_.scene()));
     const SDL_Point at{static_cast<int>(screen.x), static_cast<int>(screen.y)};
-    if (SDL_PointInRect(&at, &skip)) ads_.skip();
+    return SDL_PointInRect(&at, &skip);
 }
 
 WindowInput::Action WindowInput::key(const SDL_KeyboardEvent& event) {
@@ -117,6 +148,8 @@ WindowInput::Action WindowInput::key(const SDL_KeyboardEvent& event) {
 void WindowInput::padButton(const SDL_ControllerButtonEvent& event) {
     const std::int64_t source = padSource(kPadButton, event.which, event.button);
     if (event.type == SDL_CONTROLLERBUTTONUP) return end(source);
+    // On an advert B stands for its skip button, as the back action does.
+    if (ads_.blocking() && event.button == SDL_CONTROLLER_BUTTON_B) return holdSkip(source);
     switch (event.button) {
         case SDL_CONTROLLER_BUTTON_A:
             // A jumps in a level and plays where a play button is shown instead.
@@ -158,6 +191,7 @@ void WindowInput::padGone(SDL_JoystickID pad) {
 }
 
 void WindowInput::begin(std::int64_t source, GameAction action) {
+    if (ads_.blocking() && action == GameAction::Back) return holdSkip(source);
     if (ads_.blocking() || !engine_.hasScene() || held_.count(source)) return;
     if (action == GameAction::Back && engine_.device().isAndroid()) return engine_.input().pressBack();
     const std::string name = buttonFor(action);
@@ -170,6 +204,7 @@ void WindowInput::begin(std::int64_t source, GameAction action) {
 }
 
 void WindowInput::end(std::int64_t source) {
+    releaseSkip(source);
     const auto held = held_.find(source);
     if (held == held_.end()) return;
     engine_.input().releaseTouch(held->second);

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "app/KeyBindings.h"
@@ -20,7 +21,8 @@ namespace app {
 /// Turns the window's events into the game's input: the mouse and real fingers as touches (each kind only
 /// once: SDL's copies of one as the other are dropped), and keys and gamepad buttons as touches that begin
 /// on the on-screen buttons they stand for, only while those are shown. While an advert shows, presses go
-/// to its skip button instead of the game. Focus, minimising, hiding and the app's going to the
+/// to its skip button instead of the game: once it shows, a finger or the mouse on it, or the back action
+/// or the pad's B, holds it down, and letting go on it skips. Focus, minimising, hiding and the app's going to the
 /// background reach the engine as its lifecycle.
 ///
 /// Keys (see KeyBindings), on the desktop: the back action presses the resume button on the pause panel,
@@ -45,6 +47,14 @@ public:
 
 private:
     void press(int finger, engine::Vec2 screen);
+    void move(int finger, engine::Vec2 screen);
+    void release(int finger);
+    /// The advert's skip button: a press by `source` (a key, a pad button or a pointer) goes down on it,
+    /// moves on or off it, and comes up, skipping when it is still on it.
+    void holdSkip(std::int64_t source);
+    void moveOnSkip(std::int64_t source, bool on);
+    void releaseSkip(std::int64_t source);
+    bool onSkip(engine::Vec2 screen) const;
     Action key(const SDL_KeyboardEvent& event);
     void padButton(const SDL_ControllerButtonEvent& event);
     void padAxis(const SDL_ControllerAxisEvent& event);
@@ -63,6 +73,7 @@ private:
     std::map<SDL_FingerID, int> fingers_;
     std::map<std::int64_t, int> held_;  // keys and pad buttons held, with their touch's finger id
     std::map<SDL_JoystickID, int> stickSide_;  // -1, 0 or 1 for each pad's left stick
+    std::optional<std::int64_t> skipBy_;  // what holds the advert's skip button down
     int nextFinger_ = kFirstFinger;
     static constexpr int kMouseFinger = 1;
     static constexpr int kFirstFinger = 2;

@@ -3,10 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "Fixture.h"
 #include "WindowSupport.h"
 #include "app/WindowInput.h"
 #include "engine/TouchHit.h"
+#include "engine/sdl/SdlRenderer.h"
 #include "player/Character.h"
 
 namespace {
@@ -206,6 +209,97 @@ TEST_F(WindowInputTest, FingersAreTouchesAndTheirMouseCopiesAreDropped) {
     EXPECT_EQ(next.touch(0).phase, TouchPhase::Moved);
     EXPECT_EQ(next.touch(0).position, (engine::Vec2{270, 480}));
     EXPECT_EQ(next.touch(1).phase, TouchPhase::Ended);
+}
+
+TEST_F(WindowInputTest, AButtonIsPressedWhileAFingerTheMouseOrAKeyIsOnIt) {
+    auto at = [&](const char* name) {
+        const engine::Vec2 p = rig->game.scene().camera().worldToScreen(rig->game.scene().find(name)->position().xy());
+        return SDL_Point{static_cast<int>(p.x), static_cast<int>(p.y)};
+    };
+    auto pressed = [&] {
+        frame();
+        std::vector<std::string> names;
+        for (const engine::GameObject* o : engine::pressedButtons(rig->game.scene(), rig->game.input())) names.push_back(o->name());
+        return names;
+    };
+    using Names = std::vector<std::string>;
+    const SDL_Point jump = at("But_Jump");
+    const SDL_Point floor = at("Floor");
+    send(mouseEvent(SDL_MOUSEBUTTONDOWN, jump.x, jump.y));
+    EXPECT_EQ(pressed(), Names{"But_Jump"});
+    EXPECT_EQ(pressed(), Names{"But_Jump"}) << "held still";
+    send(mouseEvent(SDL_MOUSEMOTION, floor.x, floor.y));
+    EXPECT_EQ(pressed(), Names{}) << "dragged off onto a tile, which is no button";
+    send(mouseEvent(SDL_MOUSEMOTION, jump.x, jump.y));
+    EXPECT_EQ(pressed(), Names{"But_Jump"}) << "and back on";
+    send(fingerEvent(SDL_FINGERDOWN, 5, static_cast<float>(at("But_Run").x) / 540.0f, static_cast<float>(at("But_Run").y) / 960.0f));
+    send(keyEvent(SDL_KEYDOWN, SDLK_x));
+    EXPECT_EQ(pressed(), (Names{"But_Jump", "But_Run", "But_Attack"}));
+    send(mouseEvent(SDL_MOUSEBUTTONUP, jump.x, jump.y));
+    send(fingerEvent(SDL_FINGERUP, 5, 0.0f, 0.0f));
+    send(keyEvent(SDL_KEYUP, SDLK_x));
+    EXPECT_EQ(pressed(), Names{}) << "let go: the touches end";
+}
+
+TEST_F(WindowInputTest, OnAnAdvertEscapeBOrAPointerHoldsTheSkipButtonAndLettingGoOnItSkips) {
+    rig->ads.initialize("id", false);
+    std::optional<engine::ShowResult> result;
+    auto show = [&] {
+        for (int i = 0; i < 200 && !rig->ads.isReady(); ++i) frame();
+        result.reset();
+        rig->ads.show("video", [&](engine::ShowResult r) { result = r; });
+        ASSERT_TRUE(rig->ads.blocking());
+    };
+    auto untilSkippable = [&] {
+        while (!rig->ads.skippable()) frame();
+    };
+    SDL_Event padB{};
+    padB.cbutton.which = 3;
+    padB.cbutton.button = SDL_CONTROLLER_BUTTON_B;
+    auto pad = [&](Uint32 type) {
+        padB.type = type;
+        send(padB);
+    };
+    const SDL_Rect skip = engine::SdlRenderer::skipButton(engine::SdlRenderer::gameArea(rig->game.scene()));
+    const SDL_Point on{skip.x + skip.w / 2, skip.y + skip.h / 2};
+
+    show();
+    send(keyEvent(SDL_KEYDOWN, SDLK_ESCAPE));
+    EXPECT_FALSE(rig->ads.skipHeld()) << "no skip button yet";
+    send(keyEvent(SDL_KEYUP, SDLK_ESCAPE));
+    frame();
+    EXPECT_TRUE(rig->ads.blocking());
+    untilSkippable();
+    send(keyEvent(SDL_KEYDOWN, SDLK_ESCAPE));
+    EXPECT_TRUE(rig->ads.skipHeld());
+    frame();
+    EXPECT_TRUE(rig->ads.blocking()) << "held down, it waits to be let go";
+    send(keyEvent(SDL_KEYUP, SDLK_ESCAPE));
+    frame();
+    EXPECT_EQ(result, engine::ShowResult::Skipped);
+
+    show();
+    untilSkippable();
+    pad(SDL_CONTROLLERBUTTONDOWN);
+    EXPECT_TRUE(rig->ads.skipHeld());
+    pad(SDL_CONTROLLERBUTTONUP);
+    frame();
+    EXPECT_EQ(result, engine::ShowResult::Skipped);
+
+    show();
+    untilSkippable();
+    send(mouseEvent(SDL_MOUSEBUTTONDOWN, on.x, on.y));
+    EXPECT_TRUE(rig->ads.skipHeld());
+    send(mouseEvent(SDL_MOUSEMOTION, skip.x - 30, on.y));
+    EXPECT_FALSE(rig->ads.skipHeld()) << "dragged off the button";
+    send(mouseEvent(SDL_MOUSEBUTTONUP, skip.x - 30, on.y));
+    frame();
+    EXPECT_TRUE(rig->ads.blocking()) << "let go beside the button: no skip";
+    send(mouseEvent(SDL_MOUSEBUTTONDOWN, on.x, on.y));
+    send(mouseEvent(SDL_MOUSEBUTTONUP, on.x, on.y));
+    frame();
+    EXPECT_EQ(result, engine::ShowResult::Skipped);
+    EXPECT_EQ(rig->game.input().touchCount(), 0) << "presses on the advert never reach the game";
 }
 
 TEST_F(WindowInputTest, WindowEventsBecomeActions) {

@@ -256,6 +256,52 @@ TEST_F(WindowRender, TurnedOpaqueTileLeavesTheBackgroundAtItsCorners) {
     EXPECT_FALSE(testing_support::sameColor(turned.at(270, 480), sky.at(270, 480))) << "the tile itself is drawn";
 }
 
+TEST_F(WindowRender, AButtonAFingerIsOnSinksIntoItsShadowDarkened) {
+    fx.scene(R"({"name": "Press", "objects": [
+        {"name": "But_Jump", "position": [0, 0], "sprite": {"name": "btn_jump", "layer": 50}, "collider": {"size": [1, 1], "ui": true}},
+        {"name": "Tile", "position": [0, 3], "sprite": {"name": "Block_3"}, "collider": {"size": [0.4, 0.4]}}]})");
+    fx.content.validate(fx.registry);
+    SceneDrawing drawing(fx);
+    drawing.rig.game.startScene("Press");
+    engine::Engine& game = drawing.rig.game;
+    const engine::Camera& camera = game.scene().camera();
+    auto drawWithTouchAt = [&](std::optional<engine::Vec2> world) {
+        if (world) game.input().pressTouch(1, camera.worldToScreen(*world));
+        game.step(1.0 / 60.0);
+        drawing.renderer.drawScene(game.scene());
+        const Picture frame = drawing.window.read();
+        if (world) game.input().releaseTouch(1);
+        game.step(1.0 / 60.0);
+        return frame;
+    };
+    const Picture button = Picture::sprite("btn_jump");
+    const Placement at{camera};
+    const int sink = static_cast<int>(std::lround(2.0f * camera.pixelsPerUnit() / engine::SdlRenderer::kImagePixelsPerUnit));
+    // Which frame shows the sprite unpressed, and which shows it sunk and darkened.
+    auto count = [&](const Picture& frame, bool pressed) {
+        int matching = 0;
+        for (int sy = 2; sy < 30; sy += 3)
+            for (int sx = 2; sx < button.width; sx += 3) {
+                const SDL_Color c = button.at(sx, sy);
+                if (c.a != 255) continue;
+                const SDL_Point p = at.pixel(button, {0, 0}, sx, sy);
+                const SDL_Color want = pressed ? SDL_Color{static_cast<Uint8>(c.r * 190 / 255), static_cast<Uint8>(c.g * 190 / 255),
+                                                           static_cast<Uint8>(c.b * 190 / 255), 255}
+                                               : c;
+                matching += testing_support::sameColor(frame.at(p.x, p.y + (pressed ? sink : 0)), want, 2);
+            }
+        return matching;
+    };
+    const Picture still = drawWithTouchAt(std::nullopt);
+    const Picture held = drawWithTouchAt(engine::Vec2{0.1f, 0.1f});
+    const Picture elsewhere = drawWithTouchAt(engine::Vec2{0.0f, 3.0f});  // on a tile, which is no button
+    const int all = count(still, false);
+    EXPECT_GT(all, 40);
+    EXPECT_EQ(count(held, true), all) << "held: sunk by two image pixels and darkened";
+    EXPECT_LT(count(held, false), all / 2);
+    EXPECT_EQ(count(elsewhere, false), all) << "a touch off the button leaves it as it is";
+}
+
 TEST_F(WindowRender, AdvertCoversTheScreenCountsDownAndOffersSkipFromTheSecondSecond) {
     fx.scene(R"({"name": "Play", "objects": [{"name": "Tile", "sprite": {"name": "Block_3", "scale": 30}}]})");
     fx.content.validate(fx.registry);
@@ -297,8 +343,15 @@ TEST_F(WindowRender, AdvertCoversTheScreenCountsDownAndOffersSkipFromTheSecondSe
     const SDL_Point underSkip{skipCentre.x / 4, skipCentre.y / 4};
     EXPECT_TRUE(testing_support::sameColor(panelPixel(early, underSkip.x, underSkip.y), panel.at(underSkip.x, underSkip.y)))
         << "no skip button in the first seconds";
+    // The coins in its sky spin and bob: a quarter of a second on, the sky above the hill has changed.
+    for (int i = 0; i < 15; ++i) rig.game.step(1.0 / 60.0);
+    const Picture turned = draw();
+    int changed = 0;
+    for (int y = 560; y < 660; y += 2)
+        for (int x = 300; x < 500; x += 2) changed += !testing_support::sameColor(early.at(x, y), turned.at(x, y));
+    EXPECT_GT(changed, 30) << "the advert stands still";
     click(skipCentre);
-    for (int i = 0; i < 90; ++i) rig.game.step(1.0 / 60.0);  // 1.5 s
+    for (int i = 0; i < 75; ++i) rig.game.step(1.0 / 60.0);  // 1.5 s in all
     EXPECT_TRUE(rig.ads.blocking()) << "a click before the skip button shows does nothing";
     EXPECT_EQ(rig.ads.secondsLeft(), 4);
 

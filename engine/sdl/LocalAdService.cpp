@@ -40,6 +40,10 @@ void LocalAdService::skip() {
     if (skippable()) showing_->skipped = true;
 }
 
+void LocalAdService::holdSkip(bool held) {
+    if (showing_) showing_->skipHeld = held && skippable();
+}
+
 int LocalAdService::secondsLeft() const {
     if (!showing_) return 0;
     return static_cast<int>(std::ceil(kDuration - showing_->elapsed - kTolerance));

@@ -38,6 +38,12 @@ public:
     /// the button shows.
     void skip();
     bool skippable() const { return showing_ && showing_->elapsed >= kSkippableAfter - kTolerance; }
+    /// A finger, the mouse or a key is on the skip button now (it is drawn pressed); ignored before the
+    /// button shows, forgotten when the advert closes.
+    void holdSkip(bool held);
+    bool skipHeld() const { return showing_ && showing_->skipHeld; }
+    /// Seconds the showing advert has run, 0 when none shows.
+    double elapsed() const { return showing_ ? showing_->elapsed : 0.0; }
     /// Whole seconds left, counting down from 5 to 1 while showing; 0 otherwise.
     int secondsLeft() const;
     /// The placement being shown, or empty.
@@ -50,6 +56,7 @@ private:
         ResultCallback onResult;
         double elapsed = 0.0;
         bool skipped = false;
+        bool skipHeld = false;
     };
     void close(ShowResult result);
     // Frame times added up drift below the whole seconds they make (120 x 1/60 < 2.0).

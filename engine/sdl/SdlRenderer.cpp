@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <vector>
 
 #include "engine/Content.h"
@@ -10,6 +11,7 @@
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/SceneDef.h"
+#include "engine/TouchHit.h"
 #include "engine/sdl/LocalAdService.h"
 #include "engine/sdl/TextCache.h"
 #include "engine/sdl/TextureCache.h"
@@ -24,6 +26,16 @@ constexpr float kDesignAspect = 540.0f / 960.0f;
 constexpr float kAdWidth = 135.0f;
 constexpr SDL_FRect kAdSkip{81.0f, 212.0f, 48.0f, 20.0f};
 constexpr SDL_FRect kAdCountdown{107.0f, 5.0f, 23.0f, 15.0f};
+// The advert's coins: where each spins (centres on the artwork), the frames it spins through and how
+// fast, and how far and how often it bobs; each coin a third of a turn behind the one before.
+constexpr SDL_FPoint kAdCoins[] = {{83.5f, 155.5f}, {100.5f, 145.5f}, {115.5f, 155.5f}};
+constexpr const char* kAdCoinFrames[] = {"coin_0", "coin_1", "coin_2", "coin_3"};
+constexpr double kAdCoinFps = 8.0;
+constexpr double kAdCoinBob = 2.0;      // image pixels up and down
+constexpr double kAdCoinBobHz = 1.25;
+// A button a finger is on sinks this many image pixels into its drop shadow and darkens to this shade.
+constexpr float kPressDepth = 2.0f;
+constexpr Uint8 kPressShade = 190;
 
 struct DrawItem {
     int layer;
@@ -88,17 +100,31 @@ SDL_Rect SdlRenderer::skipButton(const SDL_Rect& gameArea) { return onArea(gameA
 void SdlRenderer::drawScene(const Scene& scene, Vec2 shakePixels) {
     const SDL_Rect area = gameArea(scene);
     const std::vector<DrawItem> items = drawList(scene);
+    const std::vector<const GameObject*> pressed = pressedButtons(scene, scene.engine().input());
+    auto isPressed = [&pressed](const DrawItem& item) {
+        return std::find(pressed.begin(), pressed.end(), item.object) != pressed.end();
+    };
+    // A pressed button sinks by image pixels of its own sprite's scale, its label with it.
+    auto offset = [&](const DrawItem& item) {
+        if (!isPressed(item)) return shakePixels;
+        const SpriteRenderer* sprite = item.object->sprite();
+        const float k = scene.camera().pixelsPerUnit() * (sprite ? sprite->scale() : 1.0f) / kImagePixelsPerUnit;
+        return shakePixels + Vec2{0.0f, std::round(kPressDepth * k)};
+    };
     size_t next = 0;
     settled_.clear();
-    for (; next < items.size() && settled(items[next]); ++next)
+    for (; next < items.size() && settled(items[next]) && !isPressed(items[next]); ++next)
         if (const auto sprite = spriteDraw(*items[next].object, scene, shakePixels)) settled_.push_back(*sprite);
     staticLayer_.draw(settled_, area);
     SDL_RenderSetClipRect(renderer_, &area);
     for (; next < items.size(); ++next) {
-        if (items[next].text)
-            drawText(*items[next].object, scene, shakePixels);
-        else if (const auto sprite = spriteDraw(*items[next].object, scene, shakePixels))
+        const DrawItem& item = items[next];
+        if (item.text) {
+            drawText(*item.object, scene, offset(item));
+        } else if (auto sprite = spriteDraw(*item.object, scene, offset(item))) {
+            if (isPressed(item)) sprite->shade = kPressShade;
             sprite->drawOn(renderer_);
+        }
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
 }
@@ -137,10 +163,9 @@ void SdlRenderer::drawAdvert(const Scene& scene, const LocalAdService& ads) {
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     const SDL_Rect area = gameArea(scene);
-    if (const TextureCache::Entry* panel = sprites_.find("panel_ad")) {
-        SDL_SetTextureAlphaMod(panel->texture, 255);
-        SDL_RenderCopy(renderer_, panel->texture, nullptr, &area);
-    }
+    if (const TextureCache::Entry* panel = sprites_.find("panel_ad"))
+        SpriteDraw{panel->texture, area}.drawOn(renderer_);
+    drawAdvertCoins(area, ads.elapsed());
     const SDL_Rect box = onArea(area, kAdCountdown);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, 20, 18, 40, 200);
@@ -151,9 +176,25 @@ void SdlRenderer::drawAdvert(const Scene& scene, const LocalAdService& ads) {
     }
     if (!ads.skippable()) return;
     if (const TextureCache::Entry* skip = sprites_.find("btn_skip")) {
-        const SDL_Rect target = skipButton(area);
-        SDL_SetTextureAlphaMod(skip->texture, 255);
-        SDL_RenderCopy(renderer_, skip->texture, nullptr, &target);
+        SDL_Rect target = skipButton(area);
+        // Held down, it sinks into its shadow as the game's buttons do.
+        if (ads.skipHeld()) target.y += static_cast<int>(std::lround(kPressDepth * static_cast<float>(area.w) / kAdWidth));
+        SpriteDraw{skip->texture, target, 255, 0.0, SDL_FLIP_NONE, false, ads.skipHeld() ? kPressShade : Uint8{255}}.drawOn(renderer_);
+    }
+}
+
+void SdlRenderer::drawAdvertCoins(const SDL_Rect& area, double seconds) {
+    constexpr int kFrames = static_cast<int>(std::size(kAdCoinFrames));
+    constexpr double kPi = 3.14159265358979323846;
+    for (size_t i = 0; i < std::size(kAdCoins); ++i) {
+        const double turn = seconds * kAdCoinFps + static_cast<double>(i) * kFrames / 3.0;
+        const TextureCache::Entry* coin = sprites_.find(kAdCoinFrames[static_cast<int>(turn) % kFrames]);
+        if (!coin) continue;
+        const double bob = std::round(kAdCoinBob * std::sin(2.0 * kPi * (seconds * kAdCoinBobHz + static_cast<double>(i) / 3.0)));
+        const float w = static_cast<float>(coin->width);
+        const float h = static_cast<float>(coin->height);
+        const SDL_FRect part{kAdCoins[i].x - w * 0.5f, kAdCoins[i].y - h * 0.5f + static_cast<float>(bob), w, h};
+        SpriteDraw{coin->texture, onArea(area, part)}.drawOn(renderer_);
     }
 }
 

@@ -33,8 +33,9 @@ public:
 
     /// Clears the window and draws the scene, every object moved by `shakePixels` (screen pixels).
     void drawScene(const Scene& scene, Vec2 shakePixels = {});
-    /// Covers the game area with the advert that `ads` is showing, its countdown and, once it may be
-    /// skipped, the skip button. Draws nothing when no advert shows.
+    /// Covers the game area with the advert that `ads` is showing (its coins spin and bob), its countdown
+    /// and, once it may be skipped, the skip button, drawn pressed while held. Draws nothing when no
+    /// advert shows.
     void drawAdvert(const Scene& scene, const LocalAdService& ads);
 
     /// The screen rectangle (pixels) that shows the camera's design area: the viewport less the bars.
@@ -46,6 +47,8 @@ private:
     /// How the object's sprite goes on screen; none (after a warning) for a sprite that was not loaded.
     std::optional<SpriteDraw> spriteDraw(GameObject& object, const Scene& scene, Vec2 shakePixels);
     void drawText(GameObject& object, const Scene& scene, Vec2 shakePixels);
+    /// The advert's coins, spinning and bobbing `seconds` into it.
+    void drawAdvertCoins(const SDL_Rect& area, double seconds);
     void warnOnce(const std::string& sprite);
 
     SDL_Renderer* renderer_;

@@ -4,6 +4,7 @@ namespace engine {
 
 void SpriteDraw::drawOn(SDL_Renderer* renderer) const {
     SDL_SetTextureAlphaMod(texture, alpha);
+    SDL_SetTextureColorMod(texture, shade, shade, shade);
     SDL_SetTextureBlendMode(texture, opaqueImage && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     // The software renderer turns and mirrors through a scratch copy; a plain sprite needs none.
     if (angle == 0.0 && flip == SDL_FLIP_NONE)
@@ -14,7 +15,7 @@ void SpriteDraw::drawOn(SDL_Renderer* renderer) const {
 
 bool SpriteDraw::operator==(const SpriteDraw& other) const {
     return texture == other.texture && target.x == other.target.x && target.y == other.target.y &&
-           target.w == other.target.w && target.h == other.target.h && alpha == other.alpha && angle == other.angle &&
+           target.w == other.target.w && target.h == other.target.h && alpha == other.alpha && shade == other.shade && angle == other.angle &&
            flip == other.flip && opaqueImage == other.opaqueImage;
 }
 

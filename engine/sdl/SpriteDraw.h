@@ -5,7 +5,7 @@
 namespace engine {
 
 /// One sprite as the renderer puts it on screen: the texture, the target rectangle in screen pixels, its
-/// opacity, its turn (degrees clockwise) and its mirroring. An opaque image drawn unfaded is copied without
+/// opacity, its shade (255 as drawn, less darkens it), its turn (degrees clockwise) and its mirroring. An opaque image drawn unfaded is copied without
 /// blending, which gives the same pixels faster (SDL leaves the corners of a turned copy alone).
 struct SpriteDraw {
     SDL_Texture* texture = nullptr;
@@ -14,8 +14,9 @@ struct SpriteDraw {
     double angle = 0.0;
     SDL_RendererFlip flip = SDL_FLIP_NONE;
     bool opaqueImage = false;
+    Uint8 shade = 255;
 
-    /// Draws the sprite (changes the texture's alpha modulation and blend mode).
+    /// Draws the sprite (changes the texture's colour and alpha modulation and blend mode).
     void drawOn(SDL_Renderer* renderer) const;
     bool operator==(const SpriteDraw& other) const;
 };

@@ -7,6 +7,7 @@
 #include "player/Chisla.h"
 #include "player/Control.h"
 #include "player/Monetka.h"
+#include "player/Podskazka.h"
 
 namespace player {
 
@@ -17,6 +18,7 @@ void registerBehaviours(engine::BehaviourRegistry& registry) {
     registry.add<But_Right>("But_Right");
     registry.add<Monetka>("Monetka");
     registry.add<Chisla>("Chisla");
+    registry.add<Podskazka>("Podskazka");
 }
 
 }  // namespace player

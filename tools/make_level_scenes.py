@@ -4,7 +4,8 @@ content/scenes/load.json, for the N levels of game/LevelCount.h.
 
 Each level scene plays the music of its run of levels and holds the run's background, the level root "POL" (the builder with the
 level number, every template it places in the tile set of its run, and the floor under the grid), the
-character at its start cell from content/levels/starts.json, and the level HUD part.
+character at its start cell from content/levels/starts.json, and the level HUD part (with the hints over
+the buttons in level 1).
 
     python3 tools/make_level_scenes.py           # rewrite the scenes
     python3 tools/make_level_scenes.py --check   # exit 1, naming each scene that differs from its output
@@ -85,7 +86,8 @@ def scene(level, start):
         "name": f"Level_{level}",
         "camera": {"center": [0, 0], "height": 10.4},
         "music": track,
-        "include": ["level_hud"],
+        # The first level teaches the three buttons until it has been cleared once.
+        "include": ["level_hud", "first_level_hints"] if level == 1 else ["level_hud"],
         "objects": [
             {"name": "Background", "position": [0, 0],
              "sprite": {"name": background, "layer": -100, "scale": BACKGROUND_SCALE}},

@@ -16,11 +16,16 @@ void Animator::setInteger(const std::string& name, int value) { parameters_[name
 void Animator::advance(float seconds, SpriteRenderer* sprite) {
     if (!set_) return;
     const int state = getInteger(kStateParameter);
+    // A clock that stands still (time scale 0) holds the picture: a new state or a turn waits for time to move.
+    const bool still = seconds <= 0.0f && shownState_ != -1;
+    if (sprite) {
+        if (!still) shownFlipX_ = sprite->flipX();
+        sprite->holdFlipX(shownFlipX_);
+    }
     const auto it = set_->clips.find(state);
     if (it == set_->clips.end()) return;
     if (state != shownState_) {
-        // A clock that stands still (time scale 0) holds the picture: a new state waits for time to move.
-        if (seconds <= 0.0f && shownState_ != -1) return;
+        if (still) return;
         shownState_ = state;
         clipTime_ = 0.0f;
     } else {

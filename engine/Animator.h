@@ -22,8 +22,8 @@ public:
     void setInteger(const std::string& name, int value);
 
     /// Advances the current clip by `seconds` of frame time and shows its frame on `sprite` (may be null).
-    /// While no time passes (time scale 0) a new State waits and the frame shown stays; the very first
-    /// State shows at once.
+    /// While no time passes (time scale 0) the picture holds: a new State waits and the frame and the
+    /// mirroring shown stay (the sprite's own flip still changes); the very first State shows at once.
     void advance(float seconds, SpriteRenderer* sprite);
     const AnimationSet* set() const { return set_; }
 
@@ -31,6 +31,7 @@ private:
     const AnimationSet* set_;
     std::map<std::string, int> parameters_;
     int shownState_ = -1;
+    bool shownFlipX_ = false;
     float clipTime_ = 0.0f;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/ObjectDef.h"
@@ -15,6 +16,10 @@ public:
     void setSprite(const std::string& name) { def_.sprite = name; }
     bool flipX() const { return def_.flipX; }
     void setFlipX(bool flip) { def_.flipX = flip; }
+    /// The mirroring a picture shows: flipX, unless an animator holds an earlier one while its clock
+    /// stands still.
+    bool drawnFlipX() const { return heldFlipX_.value_or(def_.flipX); }
+    void holdFlipX(std::optional<bool> flip) { heldFlipX_ = flip; }
     bool visible() const { return def_.visible; }
     void setVisible(bool visible) { def_.visible = visible; }
     float alpha() const { return def_.alpha; }
@@ -25,6 +30,7 @@ public:
 
 private:
     SpriteDef def_;
+    std::optional<bool> heldFlipX_;
 };
 
 }  // namespace engine

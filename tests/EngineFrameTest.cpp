@@ -184,7 +184,7 @@ TEST_F(EngineFrame, SceneLoadTakesEffectAfterTheFrameAndResetsTheTimeScale) {
     EXPECT_EQ(Probe::count("2:InTwo:update"), 1);
 }
 
-TEST_F(EngineFrame, AStillClockHoldsThePictureOfAnAnimationAndLeavesOutWhatIsMadeMeanwhile) {
+TEST_F(EngineFrame, AStillClockHoldsAnAnimationsFrameAndFacingAndLeavesOutWhatIsMadeMeanwhile) {
     fx.animations(R"({"animations": [{"name": "walker", "states": {
         "0": {"frames": ["coin_0", "coin_1", "coin_2", "coin_3"], "fps": 10, "loop": true},
         "1": {"frames": ["spikes"], "fps": 10, "loop": false}}}]})");
@@ -200,14 +200,18 @@ TEST_F(EngineFrame, AStillClockHoldsThePictureOfAnAnimationAndLeavesOutWhatIsMad
     fx.session->engine().setTimeScale(0.0f);
     fx.run(1);
     engine::writeState(walker.animator(), 1);
+    walker.sprite()->setFlipX(true);
     engine::GameObject& made = *fx.current().instantiate(*fx.content.findTemplate("B"), {}, 0.0f);
     fx.run(20);
     EXPECT_EQ(walker.sprite()->sprite(), before) << "a new state showed while no time passed";
+    EXPECT_FALSE(walker.sprite()->drawnFlipX()) << "a turn showed while no time passed";
+    EXPECT_TRUE(walker.sprite()->flipX());
     EXPECT_TRUE(made.madeWhileStill());
 
     fx.session->engine().setTimeScale(1.0f);
     fx.run(1);
     EXPECT_EQ(walker.sprite()->sprite(), "spikes");
+    EXPECT_TRUE(walker.sprite()->drawnFlipX());
     EXPECT_FALSE(made.madeWhileStill());
 }
 

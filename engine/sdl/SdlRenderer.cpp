@@ -143,7 +143,7 @@ std::optional<SpriteDraw> SdlRenderer::spriteDraw(GameObject& object, const Scen
     // World rotation is counter-clockwise, the screen's clockwise.
     return SpriteDraw{image->texture, snapped(at.x - w * 0.5f, at.y - h * 0.5f, w, h),
                       static_cast<Uint8>(std::lround(std::clamp(sprite.alpha(), 0.0f, 1.0f) * 255.0f)),
-                      -static_cast<double>(object.rotation()), sprite.flipX() ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE,
+                      -static_cast<double>(object.rotation()), sprite.drawnFlipX() ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE,
                       image->opaque};
 }
 

@@ -1,5 +1,7 @@
 #include "player/Chisla.h"
 
+#include <algorithm>
+
 #include "engine/Engine.h"
 #include "engine/FieldVisitor.h"
 #include "engine/GameObject.h"
@@ -12,6 +14,8 @@ namespace player {
 namespace {
 
 enum TypeChisla { kCoinTens = 1, kCoinUnits = 2, kLifeTens = 3, kLifeUnits = 4 };
+
+constexpr int kMostShown = 99;
 
 }  // namespace
 
@@ -42,13 +46,12 @@ void Chisla::update() {
     Schet = store.get(game::kSchet);
     Schet_Live = store.get(game::kSchetLive);
     const int value = type_chisla == kCoinTens || type_chisla == kCoinUnits ? Schet : Schet_Live;
-    if (type_chisla == kCoinUnits || type_chisla == kLifeUnits) {
-        if (value >= 0) show(value % 10);
-    } else if (type_chisla == kCoinTens || type_chisla == kLifeTens) {
-        // From 1 to 9 the tens digit keeps what it showed before.
-        if (value >= 10) show(value / 10 % 10);
-        else if (value == 0) show(0);
-    }
+    if (value < 0) return;
+    // Two digits are all the screens have room for: a larger count shows as 99 rather than its last two
+    // digits, which would read as fewer coins or lives than there are.
+    const int shown = std::min(value, kMostShown);
+    if (type_chisla == kCoinUnits || type_chisla == kLifeUnits) show(shown % 10);
+    else if (type_chisla == kCoinTens || type_chisla == kLifeTens) show(shown / 10);
 }
 
 const engine::SpriteRef& Chisla::digit(int d) const {

@@ -6,7 +6,8 @@
 namespace player {
 
 /// One digit of the coin or life count on screen, as one of ten digit sprites; read from the store in
-/// every frame step, so it follows every change at once.
+/// every frame step, so it follows every change at once. A tens digit shows 0 below 10, and a count
+/// above 99 shows as 99.
 class Chisla : public engine::Behaviour {
 private:
     int Schet = 0;
@@ -30,7 +31,7 @@ public:
     void fields(engine::FieldVisitor& v) override;
     /// Writes the first-run coins (0) and lives (5) when missing.
     void start() override;
-    /// Shows the chosen digit; a negative value changes nothing.
+    /// Shows the chosen digit of the count, at most 99; a negative value changes nothing.
     void update() override;
 
 private:

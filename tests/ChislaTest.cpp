@@ -1,8 +1,21 @@
-// The digit displays: tens and units of the stored coins and lives, read in every frame step.
+// The digit displays: tens and units of the stored coins and lives, read in every frame step, on a fixture
+// scene and on the game's own screens.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
+#include <string>
+#include <vector>
+
 #include "Fixture.h"
+#include "app/GameBehaviours.h"
+#include "engine/BehaviourRegistry.h"
+#include "engine/Content.h"
+#include "engine/GameObject.h"
+#include "engine/HeadlessSession.h"
+#include "engine/MemorySettingsStore.h"
+#include "engine/Scene.h"
 #include "engine/SpriteRenderer.h"
 
 using testing_support::Fixture;
@@ -41,8 +54,8 @@ TEST(Chisla, ShowsTheTensAndUnitsOfCoinsAndLives) {
         const char* tens;   ///< "icon_coin": left as it was
         const char* units;
     };
-    for (const Case c : {Case{0, "digit_0", "digit_0"}, Case{7, "icon_coin", "digit_7"}, Case{10, "digit_1", "digit_0"},
-                         Case{50, "digit_5", "digit_0"}, Case{123, "digit_2", "digit_3"}, Case{105, "digit_0", "digit_5"},
+    for (const Case c : {Case{0, "digit_0", "digit_0"}, Case{7, "digit_0", "digit_7"}, Case{10, "digit_1", "digit_0"},
+                         Case{50, "digit_5", "digit_0"}, Case{123, "digit_9", "digit_9"}, Case{105, "digit_9", "digit_9"},
                          Case{-4, "icon_coin", "icon_coin"}}) {
         SCOPED_TRACE(c.value);
         Shown coins;
@@ -79,10 +92,45 @@ TEST(Chisla, AnEmptyStoreGetsTheFirstRunCountsAndFollowsLaterChanges) {
     hud.fx.run(1);
     EXPECT_EQ(hud.of("CoinTens"), "digit_4");
     EXPECT_EQ(hud.of("CoinUnits"), "digit_2");
-    hud.fx.store.set("Schet", 3);  // the tens keep the 4 of the larger value
+    hud.fx.store.set("Schet", 3);  // the 4 of the larger value goes
     hud.fx.run(1);
-    EXPECT_EQ(hud.of("CoinTens"), "digit_4");
+    EXPECT_EQ(hud.of("CoinTens"), "digit_0");
     EXPECT_EQ(hud.of("CoinUnits"), "digit_3");
+}
+
+// The counts as the HUD, the shop and the level select show them. Before each value the store holds 77,
+// so a digit that keeps what it showed before reads 7.
+TEST(Chisla, TheGameScreensShowTrueCountsUpTo99) {
+    engine::BehaviourRegistry registry;
+    app::registerGameBehaviours(registry);
+    const engine::Content content = engine::Content::loadDirectory(HOPSHOT_CONTENT_DIR, registry);
+    struct Screen {
+        const char* scene;
+        std::vector<std::string> counts;  ///< "Coin", "Life": the displays <count>_Tens and <count>_Units
+    };
+    for (const Screen& screen : {Screen{"Level_1", {"Coin", "Life"}}, Screen{"Shop", {"Coin", "Life"}},
+                                 Screen{"Levels", {"Life"}}}) {
+        engine::MemorySettingsStore store;
+        engine::HeadlessSession session(content, registry, store, {});
+        session.start(screen.scene);
+        auto digit = [&session](const std::string& name) {
+            engine::GameObject* display = session.scene().find(name);
+            return display ? display->sprite()->sprite() : "no " + name;
+        };
+        for (const int value : {0, 1, 9, 10, 19, 99, 100, 135, INT_MAX}) {
+            SCOPED_TRACE(std::string(screen.scene) + " " + std::to_string(value));
+            for (const int stored : {77, value}) {
+                store.set("Schet", stored);
+                store.set("Schet_Live", stored);
+                session.runFrame();
+            }
+            const int shown = std::min(value, 99);
+            for (const std::string& count : screen.counts) {
+                EXPECT_EQ(digit(count + "_Tens"), "digit_" + std::to_string(shown / 10)) << count;
+                EXPECT_EQ(digit(count + "_Units"), "digit_" + std::to_string(shown % 10)) << count;
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -62,9 +62,13 @@ struct Canvas {
         return true;
     }
 
-    bool save(const engine::Scene& scene, const std::filesystem::path& file) {
+    // A scene that has not run a frame yet draws nothing: the picture keeps the last one drawn.
+    void draw(const engine::Scene& scene) {
         drawer->drawScene(scene);
         SDL_RenderFlush(renderer);
+    }
+
+    bool save(const std::filesystem::path& file) {
         if (IMG_SavePNG(surface, file.c_str()) == 0) return true;
         engine::logError("cannot write the picture " + file.string() + ": " + SDL_GetError());
         return false;
@@ -106,10 +110,13 @@ int runPictures(const Options& options, const engine::Content& content, const en
     const int every = options.recordEvery.value_or(1);
     auto watch = [&](engine::HeadlessSession& session, int frame, bool last) {
         if (frame == 0) session.engine().setViewport(WindowRunner::kWidth, WindowRunner::kHeight);
-        if (options.record && frame > 0 && frame % every == 0 &&
-            !canvas.save(session.scene(), recordedFrame(*options.record, frame)))
-            return false;
-        return !(options.screenshot && last) || canvas.save(session.scene(), *options.screenshot);
+        const bool recorded = options.record && frame > 0 && frame % every == 0;
+        const bool shot = options.screenshot && last;
+        // The frame before the last is drawn too: when a scene load takes effect at the end of the last
+        // frame, the screenshot shows what the window shows then, the picture of the frame before.
+        if (recorded || shot || (options.screenshot && frame == *options.frames - 1)) canvas.draw(session.scene());
+        if (recorded && !canvas.save(recordedFrame(*options.record, frame))) return false;
+        return !shot || canvas.save(*options.screenshot);
     };
     return runHeadless(options, content, registry, store, watch);
 }

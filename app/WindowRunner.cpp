@@ -120,7 +120,7 @@ struct WindowRunner::Parts {
     void loadFiles();
     void updateViewport();
     bool pumpEvents();
-    void draw();
+    bool draw();
     void pace(Clock::time_point frameStart);
     void playScript();
     void traceScenes();
@@ -280,11 +280,12 @@ bool WindowRunner::Parts::pumpEvents() {
     return true;
 }
 
-void WindowRunner::Parts::draw() {
+bool WindowRunner::Parts::draw() {
     const engine::Scene& scene = game->scene();
     const engine::Vec2 shake = device->shakeOffset() * scene.camera().pixelsPerUnit();
-    drawer->drawScene(scene, {shake.x, -shake.y});  // world y points up, the screen's down
+    const bool drawn = drawer->drawScene(scene, {shake.x, -shake.y});  // world y points up, the screen's down
     drawer->drawAdvert(scene, *ads);
+    return drawn || ads->blocking();
 }
 
 void WindowRunner::Parts::pace(Clock::time_point frameStart) {
@@ -399,7 +400,9 @@ bool WindowRunner::frame() {
     if (p.options.trace) p.traceScenes();
     p.device->update(static_cast<float>(dt));
     if (p.device->quitRequested()) return false;
-    p.draw();
+    // A scene loaded at the end of this frame is not drawn before its first frame step: the window keeps
+    // the last picture one frame longer.
+    if (!p.draw()) return true;
     SDL_RenderPresent(p.renderer);
     p.reportFps();
     return true;

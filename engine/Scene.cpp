@@ -269,6 +269,7 @@ void Scene::animate(float seconds) {
 
 void Scene::endOfFrame(float scaledSeconds) {
     time_ += static_cast<double>(scaledSeconds);
+    ranAFrame_ = true;
     // Only objects that were destroyed or given a time to go can go, once their time has come: the list
     // keeps the soonest first, so only those whose time has come are looked at.
     std::vector<GameObject*> dead;

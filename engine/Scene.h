@@ -75,6 +75,9 @@ public:
     const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
     /// Scaled seconds since the scene started.
     double time() const { return time_; }
+    /// Whether the scene has run a whole frame: its objects' first start and frame steps have built it.
+    /// A loaded scene is drawn from then on, never as it was loaded.
+    bool ranAFrame() const { return ranAFrame_; }
 
     // Called by the engine, in frame order.
     void physicsTick(float seconds);
@@ -123,6 +126,7 @@ private:
     std::vector<Removal> awaitingRemoval_;
     mutable std::vector<Collider*> overlaps_;  // the last overlap query's result, kept to reuse its memory
     double time_ = 0.0;
+    bool ranAFrame_ = false;
 };
 
 }  // namespace engine

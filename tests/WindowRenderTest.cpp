@@ -11,8 +11,12 @@
 
 #include "Fixture.h"
 #include "WindowSupport.h"
+#include "app/GameBehaviours.h"
 #include "app/PictureRunner.h"
 #include "app/WindowInput.h"
+#include "engine/BehaviourRegistry.h"
+#include "engine/Content.h"
+#include "engine/MemorySettingsStore.h"
 #include "engine/Scene.h"
 #include "engine/sdl/SdlRenderer.h"
 #include "engine/sdl/TextCache.h"
@@ -159,6 +163,7 @@ TEST_F(WindowRender, BarsKeepTheDesignAreaWhateverTheWindowShape) {
         testing_support::AdvertRig rig(fx.content, fx.registry);
         rig.game.setViewport(k.width, k.height);
         rig.game.startScene("Wall");
+        rig.game.step(1.0 / 60.0);  // a scene is drawn from its first frame on
         const SDL_Rect area = engine::SdlRenderer::gameArea(rig.game.scene());
         EXPECT_EQ(area.x, k.area.x) << k.width << "x" << k.height;
         EXPECT_EQ(area.y, k.area.y) << k.width << "x" << k.height;
@@ -186,6 +191,7 @@ TEST_F(WindowRender, KeptBackgroundFollowsEveryChangeOfItsSprites) {
     fx.content.validate(fx.registry);
     SceneDrawing drawing(fx);
     drawing.rig.game.startScene("Still");
+    drawing.rig.game.step(1.0 / 60.0);  // a scene is drawn from its first frame on
     engine::Scene& scene = drawing.rig.game.scene();
     engine::GameObject& tile = *scene.find("Tile");
 
@@ -242,6 +248,7 @@ TEST_F(WindowRender, TurnedOpaqueTileLeavesTheBackgroundAtItsCorners) {
     fx.content.validate(fx.registry);
     SceneDrawing drawing(fx);
     drawing.rig.game.startScene("Turned");
+    drawing.rig.game.step(1.0 / 60.0);  // a scene is drawn from its first frame on
     drawing.renderer.drawScene(drawing.rig.game.scene());
     const Picture turned = drawing.window.read();
     drawing.rig.game.scene().find("Tile")->setActive(false);
@@ -300,6 +307,73 @@ TEST_F(WindowRender, AButtonAFingerIsOnSinksIntoItsShadowDarkened) {
     EXPECT_EQ(count(held, true), all) << "held: sunk by two image pixels and darkened";
     EXPECT_LT(count(held, false), all / 2);
     EXPECT_EQ(count(elsewhere, false), all) << "a touch off the button leaves it as it is";
+}
+
+// A scene load takes effect at the end of a frame, before the new scene's first start and frame steps: the
+// picture of that frame is the one before, and the new scene is first drawn as its first frame step left it.
+TEST_F(WindowRender, ALoadedSceneIsFirstDrawnAfterItsFirstFrameStep) {
+    fx.templates(R"({"templates": [{"name": "Digit", "sprite": {"name": "icon_coin", "scale": 4}, "behaviours": [{"class": "Chisla",
+        "fields": {"type_chisla": 4, "c0": "digit_0", "c1": "digit_1", "c2": "digit_2", "c3": "digit_3", "c4": "digit_4",
+                   "c5": "digit_5", "c6": "digit_6", "c7": "digit_7", "c8": "digit_8", "c9": "digit_9"}}]}]})");
+    fx.scene(R"({"name": "Old", "objects": [{"name": "Wall", "sprite": {"name": "Block_3", "scale": 30}}]})");
+    fx.scene(R"({"name": "New", "objects": [{"name": "Lives", "template": "Digit"}]})");
+    fx.content.validate(fx.registry);
+    SceneDrawing drawing(fx);
+    engine::Engine& game = drawing.rig.game;
+    drawing.rig.store.set("Schet_Live", 5);
+    game.startScene("Old");
+    game.step(1.0 / 60.0);
+    ASSERT_TRUE(drawing.renderer.drawScene(game.scene()));
+    const Picture old = drawing.window.read();
+
+    game.loadScene("New");
+    game.step(1.0 / 60.0);
+    ASSERT_EQ(game.scene().name(), "New");
+    EXPECT_FALSE(drawing.renderer.drawScene(game.scene())) << "the new scene has not had its first frame step";
+    const Picture held = drawing.window.read();
+    int changed = 0;
+    for (size_t i = 0; i < old.pixels.size(); ++i) changed += !testing_support::sameColor(old.pixels[i], held.pixels[i]);
+    EXPECT_EQ(changed, 0) << "the picture of the load's frame is the old scene's";
+
+    game.step(1.0 / 60.0);
+    ASSERT_TRUE(drawing.renderer.drawScene(game.scene()));
+    const engine::Camera camera(engine::CameraDef{}, 540, 960);
+    expectSprite(drawing.window.read(), Placement{camera}, "digit_5", {0.0f, 0.0f}, 4.0f);
+}
+
+// The same through the screenshot path, on the game's own loading scene: the load into Level_2 takes
+// effect at the end of frame 126.
+TEST_F(WindowRender, ScreenshotOfTheFrameOfALoadShowsTheSceneBefore) {
+    engine::BehaviourRegistry registry;
+    app::registerGameBehaviours(registry);
+    const engine::Content content = engine::Content::loadDirectory(HOPSHOT_CONTENT_DIR, registry);
+    auto shot = [&](int frames) {
+        const auto png = std::filesystem::temp_directory_path() /
+                         ("hopshot-load-" + std::to_string(::getpid()) + "-" + std::to_string(frames) + ".png");
+        app::Options options;
+        options.content = HOPSHOT_CONTENT_DIR;
+        options.scene = "Load_2";
+        options.screenshot = png;
+        options.frames = frames;
+        engine::MemorySettingsStore store;
+        store.set("MaxLevel", 2);
+        EXPECT_EQ(app::runPictures(options, content, registry, store), 0);
+        Picture picture = Picture::load(png);
+        std::filesystem::remove(png);
+        return picture;
+    };
+    auto differing = [](const Picture& a, const Picture& b) {
+        int count = 0;
+        for (size_t i = 0; i < a.pixels.size(); ++i) count += !testing_support::sameColor(a.pixels[i], b.pixels[i]);
+        return count;
+    };
+    const Picture loading = shot(125);
+    const Picture loadFrame = shot(126);
+    const Picture level = shot(127);
+    ASSERT_EQ(loadFrame.pixels.size(), loading.pixels.size());
+    ASSERT_EQ(level.pixels.size(), loading.pixels.size());
+    EXPECT_EQ(differing(loadFrame, loading), 0) << "frame 126 shows the loading screen still";
+    EXPECT_GT(differing(level, loading), 10000) << "frame 127 shows the level";
 }
 
 TEST_F(WindowRender, AdvertCoversTheScreenCountsDownAndOffersSkipFromTheSecondSecond) {

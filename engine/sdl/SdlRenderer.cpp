@@ -97,7 +97,8 @@ SDL_Rect SdlRenderer::gameArea(const Scene& scene) {
 
 SDL_Rect SdlRenderer::skipButton(const SDL_Rect& gameArea) { return onArea(gameArea, kAdSkip); }
 
-void SdlRenderer::drawScene(const Scene& scene, Vec2 shakePixels) {
+bool SdlRenderer::drawScene(const Scene& scene, Vec2 shakePixels) {
+    if (!scene.ranAFrame()) return false;
     const SDL_Rect area = gameArea(scene);
     const std::vector<DrawItem> items = drawList(scene);
     const std::vector<const GameObject*> pressed = pressedButtons(scene, scene.engine().input());
@@ -127,6 +128,7 @@ void SdlRenderer::drawScene(const Scene& scene, Vec2 shakePixels) {
         }
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
+    return true;
 }
 
 std::optional<SpriteDraw> SdlRenderer::spriteDraw(GameObject& object, const Scene& scene, Vec2 shakePixels) {

@@ -31,8 +31,11 @@ public:
     SdlRenderer(SDL_Renderer* renderer, const TextureCache& sprites, TextCache& text)
         : renderer_(renderer), sprites_(sprites), text_(text), staticLayer_(renderer) {}
 
-    /// Clears the window and draws the scene, every object moved by `shakePixels` (screen pixels).
-    void drawScene(const Scene& scene, Vec2 shakePixels = {});
+    /// Clears the window and draws the scene, every object moved by `shakePixels` (screen pixels), and
+    /// returns true. A scene that has not run a frame yet (one loaded at the end of this frame) draws
+    /// nothing and returns false: the target keeps the last picture until the scene's first frame step
+    /// has built it.
+    bool drawScene(const Scene& scene, Vec2 shakePixels = {});
     /// Covers the game area with the advert that `ads` is showing (its coins spin and bob), its countdown
     /// and, once it may be skipped, the skip button, drawn pressed while held. Draws nothing when no
     /// advert shows.

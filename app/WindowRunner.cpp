@@ -58,6 +58,10 @@ constexpr int kSuspendedWaitMs = 100;
 constexpr int kFramesToSettle = 3;
 constexpr const char* kFontFile = "fonts/DejaVuSans-Bold.ttf";
 constexpr const char* kIconFile = "icon.png";
+// The window's class (X11's WM_CLASS, Wayland's app id), by which a desktop matches the window to its
+// launcher: StartupWMClass in packaging/org.hopshot.Hopshot.desktop. SDL takes it from the environment,
+// and otherwise from the program's file name ("hopshot-window"); a class the user set is kept.
+constexpr const char* kWindowClass = "hopshot";
 // The store key that remembers the player's last choice of full screen (1) or a window (0).
 constexpr const char* kFullScreenKey = "Window_FullScreen";
 
@@ -164,6 +168,8 @@ int WindowRunner::Parts::openWindow() {
     // then be emulated too, at well under half the speed of plain shared memory.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (!displayNamed()) return noDisplay("neither DISPLAY nor WAYLAND_DISPLAY is set");
+    SDL_setenv("SDL_VIDEO_X11_WMCLASS", kWindowClass, 0);
+    SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", kWindowClass, 0);
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return noDisplay(SDL_GetError());
     // Without game controllers the game still plays with everything else.
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) engine::logWarning(std::string("no game controllers: ") + SDL_GetError());
@@ -178,9 +184,6 @@ int WindowRunner::Parts::openWindow() {
         engine::logError(std::string("cannot open a window (") + SDL_GetError() + "); use --headless to run without one");
         return 2;
     }
-    SDL_SetWindowMinimumSize(window, WindowPlacement::kMinimumWidth, WindowPlacement::kMinimumHeight);
-    setIcon();
-    setFullScreen(options.fullScreen.value_or(store.get(kFullScreenKey) == 1));
     const Uint32 vsync = options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
     renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | vsync);
     if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | vsync);
@@ -188,6 +191,11 @@ int WindowRunner::Parts::openWindow() {
         engine::logError(std::string("cannot draw in the window (") + SDL_GetError() + ")");
         return 2;
     }
+    // After the renderer, which may make the window anew for OpenGL and so drop its size hints, and
+    // before full screen, under which SDL keeps the hint from the window manager.
+    SDL_SetWindowMinimumSize(window, WindowPlacement::kMinimumWidth, WindowPlacement::kMinimumHeight);
+    setIcon();
+    setFullScreen(options.fullScreen.value_or(store.get(kFullScreenKey) == 1));
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer, &info);
     // SDL's software renderer says it has vsync but never waits for the display.

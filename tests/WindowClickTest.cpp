@@ -1,5 +1,5 @@
-// A real click in a real window: under Xvfb, xdotool clicks a fixture button and the game sees a touch that
-// begins on it. Skips, saying why, where Xvfb or xdotool is missing.
+// A real window under Xvfb: xdotool clicks a fixture button and the game sees a touch that begins on it, and
+// xprop reads what the window tells the desktop. Skips, saying why, where Xvfb or a tool is missing.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <optional>
 
@@ -34,6 +35,17 @@ public:
         }
     }
 };
+
+/// What a shell command prints.
+std::string output(const std::string& command) {
+    std::string text;
+    if (FILE* pipe = ::popen(command.c_str(), "r")) {
+        char buffer[256];
+        while (std::fgets(buffer, sizeof buffer, pipe)) text += buffer;
+        ::pclose(pipe);
+    }
+    return text;
+}
 
 bool installed(const std::string& tool) { return std::system(("command -v " + tool + " >/dev/null 2>&1").c_str()) == 0; }
 
@@ -137,6 +149,40 @@ TEST(WindowClick, AClickOnAButtonReachesTheGameAsATouchThatBegins) {
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "xdotool failed";
     ASSERT_EQ(TouchRecorder::hits().size(), 1u) << "no touch began within " << frames << " frames";
     EXPECT_EQ(TouchRecorder::hits()[0], "But_Play");
+}
+
+// The class that the desktop entry names (StartupWMClass), and the smallest size the README promises, as
+// the window manager reads them. The renderer is SDL's choice, as in play: an OpenGL one makes the
+// window anew.
+TEST(WindowClick, TheWindowCarriesTheDesktopEntrysClassAndItsMinimumSize) {
+    for (const char* tool : {"Xvfb", "xdotool", "xprop"})
+        if (!installed(tool)) GTEST_SKIP() << tool << " is not installed: no window properties to read";
+    VirtualDisplay display;
+    ASSERT_FALSE(display.name().empty()) << "Xvfb did not start";
+    Environment env;
+    env.set("DISPLAY", display.name().c_str());
+    env.set("SDL_VIDEODRIVER", nullptr);
+    env.set("SDL_VIDEO_X11_WMCLASS", nullptr);
+    env.set("SDL_AUDIODRIVER", "dummy");
+
+    testing_support::Fixture fx;
+    fx.scene(R"({"name": "Empty", "objects": []})");
+    fx.content.validate(fx.registry);
+    app::Options options;
+    options.content = HOPSHOT_CONTENT_DIR;
+    options.scene = "Empty";
+    app::WindowRunner runner(options, fx.content, fx.registry, fx.store);
+    ASSERT_EQ(runner.open(), 0);
+    std::string properties;
+    runner.run([&](engine::Engine&) {
+        properties = output(std::string("xprop -id \"$(xdotool search --sync --onlyvisible --name '^") + app::WindowRunner::kTitle +
+                            "$' | head -n 1)\" WM_CLASS WM_NORMAL_HINTS");
+        return false;
+    });
+    const std::string wmClass = output("sed -n 's/^StartupWMClass=//p' " HOPSHOT_TEST_DIR "/../packaging/org.hopshot.Hopshot.desktop | tr -d '\\n'");
+    ASSERT_FALSE(wmClass.empty()) << "the desktop entry names no window class";
+    EXPECT_NE(properties.find("WM_CLASS(STRING) = \"" + wmClass + "\", \"" + wmClass + "\""), std::string::npos) << properties;
+    EXPECT_NE(properties.find("program specified minimum size: 270 by 480"), std::string::npos) << properties;
 }
 
 }  // namespace

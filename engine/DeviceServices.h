@@ -13,6 +13,8 @@ public:
     virtual bool quitRequested() const = 0;
     /// True when the game runs as on Android (the Back key and the menu's exit button).
     virtual bool isAndroid() const = 0;
+    /// False where the app cannot close itself: a browser page, which only the player closes.
+    virtual bool canQuit() const { return true; }
     /// False only when no network of any kind is reachable.
     virtual bool networkReachable() const = 0;
 };

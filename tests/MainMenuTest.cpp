@@ -124,19 +124,25 @@ TEST(MainMenu, GiftWithoutStoredCoinsStarts15) {
     EXPECT_EQ(store.get("Schet_Live"), 6);
 }
 
-TEST(MainMenu, ExitButtonAndBackAreIgnoredAwayFromAndroid) {
+// Away from Android the exit button is hidden and Back is ignored; the quit button in its place closes
+// the game at once, with no advert even when one is ready.
+TEST(MainMenu, AwayFromAndroidTheQuitButtonStandsInForTheExitAndQuitsWithoutAnAdvert) {
     RecordingStore store;
     MenuWorld world(store);
     engine::HeadlessSession& s = world.start("Main");
     world.run(2);
     EXPECT_FALSE(world.shown("But_Exit"));
-    world.tapAndRun("But_Exit");
+    EXPECT_TRUE(world.shown("But_Quit"));
     s.back();
     world.run(3);
     EXPECT_EQ(s.log().quitFrame, 0);
-    EXPECT_TRUE(s.log().adverts.empty());
     EXPECT_EQ(world.clips(), 0u);
-    EXPECT_EQ(world.vibrations(), 0u);
+
+    world.tapAndRun("But_Quit");
+    EXPECT_EQ(s.log().quitFrame, s.engine().frame());
+    EXPECT_TRUE(s.log().adverts.empty());
+    EXPECT_EQ(world.clips(), 1u);
+    EXPECT_EQ(world.vibrations(), 1u);
 }
 
 // Leaving on Android, by the exit button or by Back: what happens with and without network and adverts.
@@ -159,6 +165,7 @@ TEST_P(MainMenuLeaving, QuitsAtOnceOfflineAfterTheAdvertOnlineAndStaysWhenNoneIs
     engine::HeadlessSession& s = world.start("Main", c.config);
     world.run(2);
     EXPECT_TRUE(world.shown("But_Exit"));
+    EXPECT_FALSE(world.shown("But_Quit")) << "Android has the exit button alone";
     if (byBack) {
         s.back();
     } else {

@@ -54,6 +54,14 @@ bool SdlDevice::isAndroid() const {
 #endif
 }
 
+bool SdlDevice::canQuit() const {
+#ifdef __EMSCRIPTEN__
+    return false;
+#else
+    return true;
+#endif
+}
+
 bool SdlDevice::networkReachable() const { return settings_.network ? *settings_.network : anyInterfaceUp(); }
 
 void SdlDevice::update(float seconds) { shakeLeft_ = std::fmax(0.0f, shakeLeft_ - seconds); }

@@ -31,6 +31,7 @@ public:
     void quit() override { quit_ = true; }
     bool quitRequested() const override { return quit_; }
     bool isAndroid() const override;
+    bool canQuit() const override;
     bool networkReachable() const override;
 
     /// Moves the shake on by `seconds` of real time.

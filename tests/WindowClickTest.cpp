@@ -152,10 +152,11 @@ TEST(WindowClick, AClickOnAButtonReachesTheGameAsATouchThatBegins) {
 }
 
 // The class that the desktop entry names (StartupWMClass), and the smallest size the README promises, as
-// the window manager reads them. The renderer is SDL's choice, as in play: an OpenGL one makes the
-// window anew.
+// the window manager reads them off the game's own window. The renderer is SDL's choice, as in play: an
+// OpenGL one makes the window anew. The game runs as a program of its own, so that what the display's
+// libraries keep does not count against this test.
 TEST(WindowClick, TheWindowCarriesTheDesktopEntrysClassAndItsMinimumSize) {
-    for (const char* tool : {"Xvfb", "xdotool", "xprop"})
+    for (const char* tool : {"Xvfb", "xdotool", "xprop", "timeout"})
         if (!installed(tool)) GTEST_SKIP() << tool << " is not installed: no window properties to read";
     VirtualDisplay display;
     ASSERT_FALSE(display.name().empty()) << "Xvfb did not start";
@@ -165,20 +166,11 @@ TEST(WindowClick, TheWindowCarriesTheDesktopEntrysClassAndItsMinimumSize) {
     env.set("SDL_VIDEO_X11_WMCLASS", nullptr);
     env.set("SDL_AUDIODRIVER", "dummy");
 
-    testing_support::Fixture fx;
-    fx.scene(R"({"name": "Empty", "objects": []})");
-    fx.content.validate(fx.registry);
-    app::Options options;
-    options.content = HOPSHOT_CONTENT_DIR;
-    options.scene = "Empty";
-    app::WindowRunner runner(options, fx.content, fx.registry, fx.store);
-    ASSERT_EQ(runner.open(), 0);
-    std::string properties;
-    runner.run([&](engine::Engine&) {
-        properties = output(std::string("xprop -id \"$(xdotool search --sync --onlyvisible --name '^") + app::WindowRunner::kTitle +
-                            "$' | head -n 1)\" WM_CLASS WM_NORMAL_HINTS");
-        return false;
-    });
+    const pid_t game = spawn({HOPSHOT_BINARY, "--fresh-store", "--windowed", "--content", HOPSHOT_CONTENT_DIR});
+    const std::string properties = output(std::string("xprop -id \"$(timeout 30 xdotool search --sync --onlyvisible --name '^") +
+                                          app::WindowRunner::kTitle + "$' | head -n 1)\" WM_CLASS WM_NORMAL_HINTS");
+    ::kill(game, SIGTERM);
+    ::waitpid(game, nullptr, 0);
     const std::string wmClass = output("sed -n 's/^StartupWMClass=//p' " HOPSHOT_TEST_DIR "/../packaging/org.hopshot.Hopshot.desktop | tr -d '\\n'");
     ASSERT_FALSE(wmClass.empty()) << "the desktop entry names no window class";
     EXPECT_NE(properties.find("WM_CLASS(STRING) = \"" + wmClass + "\", \"" + wmClass + "\""), std::string::npos) << properties;

@@ -78,6 +78,35 @@ TEST_F(LevelScenes, EachRootCarriesItsLevelAndTileSetAndTheCharacterItsStart) {
     }
 }
 
+/// A PNG's width and height from its header, or zeros.
+std::pair<int, int> imageSize(const std::string& sprite) {
+    std::ifstream file(std::string(HOPSHOT_CONTENT_DIR) + "/sprites/" + sprite + ".png", std::ios::binary);
+    unsigned char header[24] = {};
+    if (!file.read(reinterpret_cast<char*>(header), sizeof header)) return {0, 0};
+    auto big = [&](int at) { return (header[at] << 24) | (header[at + 1] << 16) | (header[at + 2] << 8) | header[at + 3]; };
+    return {big(16), big(20)};
+}
+
+// The root's collider is ground the hero stands on under the bottom row and out past the columns (where he
+// lands after running off an outer edge, and turns at x = +-2.8): it is drawn, in the level's own tiles,
+// to its very size.
+TEST_F(LevelScenes, EachRootDrawsTheGroundOfItsWholeColliderInItsTileSet) {
+    for (int n = 1; n <= game::kLevelCount; ++n) {
+        const std::string name = "Level_" + std::to_string(n);
+        const engine::SceneObjectDef* root = object(*content_->findScene(name), "POL");
+        ASSERT_NE(root, nullptr) << name;
+        ASSERT_TRUE(root->def.sprite && root->def.collider) << name;
+        const engine::SpriteDef& sprite = *root->def.sprite;
+        EXPECT_EQ(sprite.sprite, "Ground" + tileSet(n)) << name;
+        EXPECT_EQ(sprite.layer, content_->findTemplate("Block_3" + tileSet(n))->sprite->layer) << name << ": drawn as the tiles are";
+        const auto [width, height] = imageSize(sprite.sprite);
+        const float unitsPerPixel = sprite.scale / 40.0f;
+        EXPECT_FLOAT_EQ(static_cast<float>(width) * unitsPerPixel, root->def.collider->size.x) << name;
+        EXPECT_FLOAT_EQ(static_cast<float>(height) * unitsPerPixel, root->def.collider->size.y) << name;
+        EXPECT_EQ(root->def.collider->offset, (engine::Vec2{0, 0})) << name;
+    }
+}
+
 TEST_F(LevelScenes, EachBuildsItsMapsTilesFromTheRealTemplates) {
     for (int n = 1; n <= game::kLevelCount; ++n) {
         engine::MemorySettingsStore store;

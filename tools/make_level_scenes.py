@@ -3,7 +3,7 @@
 content/scenes/load.json, for the N levels of game/LevelCount.h.
 
 Each level scene plays the music of its run of levels and holds the run's background, the level root "POL" (the builder with the
-level number, every template it places in the tile set of its run, and the floor under the grid), the
+level number, every template it places in the tile set of its run, and the floor under the grid, drawn in that tile set), the
 character at its start cell from content/levels/starts.json, and the level HUD part (with the hints over
 the buttons in level 1).
 
@@ -45,7 +45,7 @@ RUNS = [
 LOAD_RANGE = re.compile(r'"instances": \{"from": 0, "to": \d+\}')
 
 ROOT_Y = -4.0          # the level root's place; the grid is laid out from it
-FLOOR_SIZE = [8, 0.4]  # wider than the view, under row 19
+FLOOR_SIZE = [8, 0.4]  # wider than the view, under row 19; its sprite Ground<tiles> is drawn to the same size
 BACKGROUND_SCALE = 1.8  # 135 x 240 px backgrounds cover the 10.4-unit-high view
 
 
@@ -92,6 +92,7 @@ def scene(level, start):
             {"name": "Background", "position": [0, 0],
              "sprite": {"name": background, "layer": -100, "scale": BACKGROUND_SCALE}},
             {"name": "POL", "tag": "POL", "position": [0, ROOT_Y],
+             "sprite": {"name": f"Ground{tiles}", "layer": 0},
              "collider": {"size": FLOOR_SIZE}, "body": {"type": "static"},
              "behaviours": [{"class": "GenLevel", "fields": builder_fields(level, tiles)}]},
             {"name": "Character", "template": "Character", "position": start_point(start)},

@@ -166,15 +166,25 @@ TEST(WindowClick, TheWindowCarriesTheDesktopEntrysClassAndItsMinimumSize) {
     env.set("SDL_VIDEO_X11_WMCLASS", nullptr);
     env.set("SDL_AUDIODRIVER", "dummy");
 
-    const pid_t game = spawn({HOPSHOT_BINARY, "--fresh-store", "--windowed", "--content", HOPSHOT_CONTENT_DIR});
-    const std::string properties = output(std::string("xprop -id \"$(timeout 30 xdotool search --sync --onlyvisible --name '^") +
-                                          app::WindowRunner::kTitle + "$' | head -n 1)\" WM_CLASS WM_NORMAL_HINTS");
-    ::kill(game, SIGTERM);
-    ::waitpid(game, nullptr, 0);
     const std::string wmClass = output("sed -n 's/^StartupWMClass=//p' " HOPSHOT_TEST_DIR "/../packaging/org.hopshot.Hopshot.desktop | tr -d '\\n'");
     ASSERT_FALSE(wmClass.empty()) << "the desktop entry names no window class";
-    EXPECT_NE(properties.find("WM_CLASS(STRING) = \"" + wmClass + "\", \"" + wmClass + "\""), std::string::npos) << properties;
-    EXPECT_NE(properties.find("program specified minimum size: 270 by 480"), std::string::npos) << properties;
+    const std::string classLine = "WM_CLASS(STRING) = \"" + wmClass + "\", \"" + wmClass + "\"";
+    const std::string minimumLine = "program specified minimum size: 270 by 480";
+
+    const pid_t game = spawn({HOPSHOT_BINARY, "--fresh-store", "--windowed", "--content", HOPSHOT_CONTENT_DIR});
+    // The window may be read while SDL still sets it up (or makes it anew), so look again for up to 15 s.
+    const std::string query = std::string("xprop -id \"$(timeout 15 xdotool search --sync --onlyvisible --name '^") +
+                              app::WindowRunner::kTitle + "$' | head -n 1)\" WM_CLASS WM_NORMAL_HINTS 2>&1";
+    std::string properties;
+    for (int tries = 0; tries < 150; ++tries) {
+        properties = output(query);
+        if (properties.find(classLine) != std::string::npos && properties.find(minimumLine) != std::string::npos) break;
+        ::usleep(100 * 1000);
+    }
+    ::kill(game, SIGTERM);
+    ::waitpid(game, nullptr, 0);
+    EXPECT_NE(properties.find(classLine), std::string::npos) << properties;
+    EXPECT_NE(properties.find(minimumLine), std::string::npos) << properties;
 }
 
 }  // namespace

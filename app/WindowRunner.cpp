@@ -403,6 +403,7 @@ bool WindowRunner::frame() {
     p.lastFrame = now;
     const double dt = p.options.input ? kScriptStep : std::clamp(real, 0.0, kLongestStep);
     if (p.options.input) p.playScript();
+    p.audio->newFrame();
     p.game->step(dt);
     p.scriptClock.advance(dt);
     if (p.options.trace) p.traceScenes();

@@ -82,13 +82,23 @@ bool SdlAudio::open(const char* driver, std::string& reason) {
         reason = SDL_GetError();
         return false;
     }
-    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    // Floating point sums past full scale without clipping, so the limiter at the end sees the whole mix;
+    // SDL converts to what the device takes.
+    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, AUDIO_F32SYS, 2, 1024) != 0) {
         reason = Mix_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
     opened_ = true;
+    int rate = 0;
+    Uint16 format = 0;
+    int channels = 0;
+    if (Mix_QuerySpec(&rate, &format, &channels) != 0 && format == AUDIO_F32SYS) {
+        limiter_ = std::make_unique<Limiter>(rate, channels, kCeiling, kReleaseSeconds);
+        Mix_SetPostMix(&SdlAudio::limit, this);
+    }
     Mix_AllocateChannels(kChannels);
+    Mix_Volume(-1, kClipVolume);
     Mix_VolumeMusic(kMusicVolume);
 #ifdef __EMSCRIPTEN__
     hopshot_resume_audio_on_gestures();
@@ -98,6 +108,7 @@ bool SdlAudio::open(const char* driver, std::string& reason) {
 
 SdlAudio::~SdlAudio() {
     if (!opened_) return;
+    Mix_SetPostMix(nullptr, nullptr);
     Mix_HaltChannel(-1);
     Mix_HaltMusic();
     for (auto& [name, chunk] : clips_) Mix_FreeChunk(chunk);
@@ -106,20 +117,30 @@ SdlAudio::~SdlAudio() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-std::vector<std::filesystem::path> SdlAudio::filesIn(const std::filesystem::path& folder, const std::string& extension,
+void SdlAudio::limit(void* audio, unsigned char* stream, int bytes) {
+    static_cast<SdlAudio*>(audio)->limiter_->process(reinterpret_cast<float*>(stream),
+                                                     static_cast<std::size_t>(bytes) / sizeof(float));
+}
+
+std::vector<std::filesystem::path> SdlAudio::filesIn(const std::filesystem::path& folder,
+                                                   const std::vector<std::string>& extensions,
                                                    const std::function<bool(const std::string&)>& wanted) {
     std::error_code error;
     std::vector<std::filesystem::path> files;
     if (!std::filesystem::exists(folder, error)) return files;  // content without any
-    for (const auto& item : std::filesystem::directory_iterator(folder, error))
-        if (item.path().extension() == extension && wanted(item.path().stem().string())) files.push_back(item.path());
+    for (const auto& item : std::filesystem::directory_iterator(folder, error)) {
+        const std::string extension = item.path().extension().string();
+        if (std::find(extensions.begin(), extensions.end(), extension) != extensions.end() &&
+            wanted(item.path().stem().string()))
+            files.push_back(item.path());
+    }
     if (error) throw LoadError(folder, error.message());
     std::sort(files.begin(), files.end());
     return files;
 }
 
 void SdlAudio::loadFolder(const std::filesystem::path& folder, const std::function<bool(const std::string&)>& wanted) {
-    for (const auto& file : filesIn(folder, ".wav", wanted)) {
+    for (const auto& file : filesIn(folder, {".wav", ".ogg"}, wanted)) {
         if (!opened_) throw LoadError(file, "no audio driver to check the sound with");
         Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
         if (!chunk) throw LoadError(file, std::string("cannot read the sound: ") + Mix_GetError());
@@ -128,7 +149,7 @@ void SdlAudio::loadFolder(const std::filesystem::path& folder, const std::functi
 }
 
 void SdlAudio::loadMusicFolder(const std::filesystem::path& folder, const std::function<bool(const std::string&)>& wanted) {
-    for (const auto& file : filesIn(folder, ".ogg", wanted)) {
+    for (const auto& file : filesIn(folder, {".ogg"}, wanted)) {
         if (!opened_) throw LoadError(file, "no audio driver to check the music with");
         Mix_Music* track = Mix_LoadMUS(file.c_str());
         if (!track) throw LoadError(file, std::string("cannot read the music: ") + Mix_GetError());
@@ -137,7 +158,7 @@ void SdlAudio::loadMusicFolder(const std::filesystem::path& folder, const std::f
 }
 
 void SdlAudio::nameLateMusicFolder(const std::filesystem::path& folder, const std::function<bool(const std::string&)>& wanted) {
-    for (const auto& file : filesIn(folder, ".ogg", wanted)) {
+    for (const auto& file : filesIn(folder, {".ogg"}, wanted)) {
         if (!opened_) throw LoadError(file, "no audio driver to play the music with");
         lateTracks_[file.stem().string()] = file;
     }
@@ -172,8 +193,12 @@ void SdlAudio::play(const std::string& clip) {
         if (warned_.insert(clip).second) logWarning("no sound clip \"" + clip + "\" to play");
         return;
     }
-    // Every channel busy: the newest clip takes the one that has played longest.
-    if (Mix_PlayChannel(-1, it->second, 0) == -1) Mix_PlayChannel(Mix_GroupOldest(-1), it->second, 0);
+    const VoiceAllocator::Voice voice = voices_.start(clip, [](int channel) { return Mix_Playing(channel) != 0; });
+    if (voice.channel < 0) return;
+    if (voice.release >= 0) Mix_FadeOutChannel(voice.release, kVoiceFadeMs);
+    // A channel taken over while it faded keeps the fade's volume: set it again.
+    Mix_Volume(voice.channel, kClipVolume);
+    Mix_PlayChannel(voice.channel, it->second, 0);
 }
 
 void SdlAudio::setPaused(bool paused) {

@@ -183,7 +183,14 @@ Content Content::loadDirectory(const std::filesystem::path& root, const Behaviou
     Content content;
     content.root_ = root;
     for (const auto& file : filesIn(root / "sprites", ".png")) content.addSprite(file.stem().string());
-    for (const auto& file : filesIn(root / "sounds", ".wav")) content.addClip(file.stem().string());
+    // A clip is a WAV or an Ogg Vorbis file, never both.
+    std::vector<std::filesystem::path> clips = filesIn(root / "sounds", ".wav");
+    for (const auto& file : filesIn(root / "sounds", ".ogg")) clips.push_back(file);
+    for (const auto& file : clips) {
+        const std::string name = file.stem().string();
+        if (content.hasClip(name)) throw ContentError(file.string(), "", "", "a second file for the sound clip \"" + name + "\"");
+        content.addClip(name);
+    }
     for (const auto& file : filesIn(root / "music", ".ogg")) content.addTrack(file.stem().string());
     for (const auto& file : filesIn(root / "animations", ".json"))
         content.addAnimations(readJsonFile(file), file.string());

@@ -20,7 +20,8 @@ class ContentSection;
 ///
 /// Layout under the content root: templates/*.json ({"templates": [...]}), parts/*.json ({"objects": [...]}),
 /// scenes/*.json (one scene each, or a family with "instances" {"from", "to"} where "{n}" stands for the
-/// number), animations/*.json ({"animations": [...]}), sprites/*.png, sounds/*.wav, music/*.ogg.
+/// number), animations/*.json ({"animations": [...]}), sprites/*.png, sounds/*.wav and *.ogg (one file a
+/// clip), music/*.ogg.
 /// Every loading function throws ContentError naming the file, the object and the field: each value is
 /// checked for its kind and range as it is read (finite numbers, sizes the physics accepts, integers
 /// within int, families of at most 1000 scenes), and keys that nothing reads are refused.

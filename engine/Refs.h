@@ -20,7 +20,7 @@ struct ObjectRef {
     bool operator==(const ObjectRef&) const = default;
 };
 
-/// A sound clip by name (content/sounds/<name>.wav).
+/// A sound clip by name (content/sounds/<name>.wav or .ogg).
 struct ClipRef {
     std::string name;
     explicit operator bool() const { return !name.empty(); }

@@ -214,4 +214,24 @@ TEST(ContentFolder, MalformedJsonNamesTheFile) {
     std::filesystem::remove_all(dir);
 }
 
+TEST(ContentFolder, AClipIsOneWavOrOggFile) {
+    const auto dir = std::filesystem::temp_directory_path() / ("hopshot-clips-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir / "sounds");
+    std::ofstream(dir / "sounds" / "Ding.wav") << "RIFF";
+    std::ofstream(dir / "sounds" / "Dong.ogg") << "OggS";
+    engine::BehaviourRegistry registry;
+    const engine::Content content = engine::Content::loadDirectory(dir, registry);
+    EXPECT_TRUE(content.hasClip("Ding"));
+    EXPECT_TRUE(content.hasClip("Dong"));
+
+    std::ofstream(dir / "sounds" / "Ding.ogg") << "OggS";
+    try {
+        engine::Content::loadDirectory(dir, registry);
+        ADD_FAILURE() << "two files for one clip must stop loading";
+    } catch (const engine::ContentError& e) {
+        EXPECT_NE(std::string(e.what()).find("Ding.ogg: a second file for the sound clip \"Ding\""), std::string::npos) << e.what();
+    }
+    std::filesystem::remove_all(dir);
+}
+
 }  // namespace

@@ -1,12 +1,14 @@
 #!/bin/sh
-# Synthesises the game's sound clips with sox into content/sounds/<name>.wav
-# (16-bit mono 44.1 kHz, peak -3 dBFS).
+# Synthesises the game's sound clips with sox into content/sounds/: each one
+# <name>.ogg (Ogg Vorbis, quality 4) where that is smaller than <name>.wav (16-bit),
+# both mono 44.1 kHz with a -3 dBFS peak.
 #
 #   tools/sounds.sh          rebuild every clip
-#   tools/sounds.sh --check  exit 1 naming clips whose committed WAV differs
+#   tools/sounds.sh --check  exit 1 naming clips whose committed file differs or is missing,
+#                            and committed files no clip makes
 #
-# Output must repeat byte for byte: -R fixes sox's random generator (noise, pluck)
-# and -D turns off dither, the other source of randomness.
+# Output must repeat byte for byte: -R fixes sox's random generator (noise, pluck, and
+# the Ogg stream's serial number) and -D turns off dither, the other source of randomness.
 set -eu
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -23,12 +25,15 @@ command -v sox >/dev/null || { echo "sounds.sh: sox is not installed" >&2; exit 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT INT TERM
 out="$work/out"
-mkdir "$out"
+clip="$work/clip"
+mkdir "$out" "$clip"
 
 # sx <sox arguments...>: sox with the repeatable settings
 sx() { sox -R -D -V1 "$@"; }
 # The clip format, written before each output file name.
 FORMAT="-r 44100 -c 1 -b 16 -e signed-integer"
+# Vorbis quality of the Ogg clips (sox -C): the 4 KB header, not the sound, is most of a short clip's size.
+OGG_QUALITY=4
 
 # tone <file> <seconds> "<synth args>" "<effects>": one voice, 12 dB under full scale
 # so the filters' overshoot and the mixing never clip before the final levelling
@@ -38,10 +43,18 @@ tone() {
 }
 
 # finish <name> <input files...>: join the inputs, level to -3 dBFS, write the clip
+# as Ogg or WAV, whichever is smaller
 finish() {
   name=$1; shift
   # shellcheck disable=SC2086 # FORMAT is a word list
-  sx "$@" $FORMAT "$out/$name.wav" gain -n -3
+  sx "$@" $FORMAT "$clip/$name.wav" gain -n -3
+  sx "$clip/$name.wav" -C "$OGG_QUALITY" "$clip/$name.ogg"
+  if [ "$(wc -c < "$clip/$name.ogg")" -lt "$(wc -c < "$clip/$name.wav")" ]; then
+    mv "$clip/$name.ogg" "$out/"
+  else
+    mv "$clip/$name.wav" "$out/"
+  fi
+  rm -f "$clip/$name.wav" "$clip/$name.ogg"
 }
 
 # mix <file> <sox inputs...> -- <effects...>: sum voices into one working file
@@ -96,10 +109,19 @@ mix jingle_chord "$work"/chord_*.wav --
 finish Ad_jingle "$work/jingle_0.wav" "$work/jingle_1.wav" "$work/jingle_2.wav" \
   "$work/jingle_3.wav" "$work/jingle_4.wav" "$work/jingle_chord.wav"
 
+# The committed clip files that no clip makes (a clip that changed format leaves its old file).
+leftovers() {
+  for f in "$dest"/*.wav "$dest"/*.ogg; do
+    [ -e "$f" ] && [ ! -e "$out/$(basename "$f")" ] && echo "$f"
+  done
+  return 0
+}
+
 if [ "$mode" = build ]; then
   mkdir -p "$dest"
+  leftovers | while read -r f; do rm -- "$f"; done
   n=0
-  for f in "$out"/*.wav; do
+  for f in "$out"/*; do
     cp "$f" "$dest/"
     n=$((n + 1))
   done
@@ -108,12 +130,19 @@ if [ "$mode" = build ]; then
 fi
 
 stale=0
-for f in "$out"/*.wav; do
+for f in "$out"/*; do
   name=$(basename "$f")
   if ! cmp -s "$f" "$dest/$name"; then
     echo "stale sound, run tools/sounds.sh: content/sounds/$name" >&2
     stale=1
   fi
 done
+left=$(leftovers)
+if [ -n "$left" ]; then
+  echo "$left" | while read -r f; do
+    echo "sound made by no clip, run tools/sounds.sh: content/sounds/$(basename "$f")" >&2
+  done
+  stale=1
+fi
 [ "$stale" -eq 0 ] && echo "sound clips up to date"
 exit "$stale"

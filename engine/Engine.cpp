@@ -20,22 +20,24 @@ Scene& Engine::scene() {
     return *scene_;
 }
 
-void Engine::startScene(const std::string& name) {
+void Engine::startScene(const std::string& name, ScenePreparation prepare) {
     if (!content_.findScene(name)) throw std::invalid_argument("unknown scene \"" + name + "\"");
     pendingLoad_.reset();
-    replaceScene(name);
+    pendingPreparation_ = nullptr;
+    replaceScene(name, prepare);
     updateMusic();
 }
 
-void Engine::loadScene(const std::string& name) {
+void Engine::loadScene(const std::string& name, ScenePreparation prepare) {
     if (!content_.findScene(name)) {
         logWarning("no scene \"" + name + "\" to load");
         return;
     }
     pendingLoad_ = name;
+    pendingPreparation_ = std::move(prepare);
 }
 
-void Engine::replaceScene(const std::string& name) {
+void Engine::replaceScene(const std::string& name, const ScenePreparation& prepare) {
     scene_.reset();  // the old scene goes whole before the new one is built
     timeScale_ = 1.0f;
     physicsDebt_ = 0.0;
@@ -44,6 +46,7 @@ void Engine::replaceScene(const std::string& name) {
     const SceneDef& def = *content_.findScene(name);
     music_.want(def.music);
     scene_ = std::make_unique<Scene>(*this, def, viewportWidth_, viewportHeight_);
+    if (prepare) prepare(*scene_);
 }
 
 void Engine::updateMusic() {
@@ -98,8 +101,10 @@ void Engine::step(double seconds) {
     scene_->endOfFrame(frameTime_);
     if (pendingLoad_) {
         const std::string name = *pendingLoad_;
+        const ScenePreparation prepare = std::move(pendingPreparation_);
         pendingLoad_.reset();
-        replaceScene(name);
+        pendingPreparation_ = nullptr;
+        replaceScene(name, prepare);
     }
     updateMusic();
 }

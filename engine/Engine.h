@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -55,11 +56,15 @@ public:
     Engine(const Content& content, const BehaviourRegistry& registry, Platform platform, std::uint32_t randomSeed);
     ~Engine();
 
+    /// What a caller does to a scene just built from its definition, before any of its objects has had its
+    /// before-the-first-frame step (a level root handed a map of its own, say).
+    using ScenePreparation = std::function<void(Scene&)>;
+
     /// Replaces the scene at once (start-up and tests). Throws std::invalid_argument for an unknown name.
-    void startScene(const std::string& name);
-    /// Asks for a scene load; it takes effect at the end of the current frame. The last request of a
-    /// frame wins. An unknown name is ignored with a warning.
-    void loadScene(const std::string& name);
+    void startScene(const std::string& name, ScenePreparation prepare = {});
+    /// Asks for a scene load; it takes effect at the end of the current frame, `prepare` running on the new
+    /// scene then. The last request of a frame wins. An unknown name is ignored with a warning.
+    void loadScene(const std::string& name, ScenePreparation prepare = {});
     /// Runs one frame of `seconds` real time.
     void step(double seconds);
 
@@ -97,7 +102,7 @@ public:
     int viewportHeight() const { return viewportHeight_; }
 
 private:
-    void replaceScene(const std::string& name);
+    void replaceScene(const std::string& name, const ScenePreparation& prepare);
     void updateMusic();
 
     const Content& content_;
@@ -108,6 +113,7 @@ private:
     Music music_;
     std::unique_ptr<Scene> scene_;
     std::optional<std::string> pendingLoad_;
+    ScenePreparation pendingPreparation_;
     std::optional<Lifecycle> pendingLifecycle_;
     bool suspended_ = false;
     bool sceneHoldsMusic_ = false;

@@ -18,7 +18,9 @@ HeadlessSession::HeadlessSession(const Content& content, const BehaviourRegistry
       ads_(log_, config.ads, config.adResult),
       engine_(content, registry, Platform{store_, device_, ads_, audio_, clock_}, static_cast<std::uint32_t>(config.clockMs)) {}
 
-void HeadlessSession::start(const std::string& scene) { engine_.startScene(scene); }
+void HeadlessSession::start(const std::string& scene, Engine::ScenePreparation prepare) {
+    engine_.startScene(scene, std::move(prepare));
+}
 
 bool HeadlessSession::tap(const std::string& objectName) {
     if (!tapObject(engine_, objectName, nextFinger_)) return false;

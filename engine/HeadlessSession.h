@@ -32,8 +32,8 @@ public:
     HeadlessSession(const Content& content, const BehaviourRegistry& registry, SettingsStore& store,
                     const HeadlessConfig& config);
 
-    /// Throws std::invalid_argument for an unknown scene.
-    void start(const std::string& scene);
+    /// Throws std::invalid_argument for an unknown scene. `prepare` as Engine::startScene.
+    void start(const std::string& scene, Engine::ScenePreparation prepare = {});
     /// A touch that begins in the next frame on the screen point where the named object is drawn (its
     /// collider's centre, or its position). Returns false when the scene has no object of that name.
     bool tap(const std::string& objectName);

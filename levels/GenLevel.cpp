@@ -99,10 +99,16 @@ GenLevel::GenLevel() {
 }
 
 int GenLevel::levelNumberOf(const engine::Scene& scene) {
-    engine::GameObject* root = scene.findWithTag("POL");
-    const GenLevel* builder = root ? root->behaviour<GenLevel>() : nullptr;
+    const GenLevel* builder = of(scene);
     return builder ? builder->nember_level : 0;
 }
+
+GenLevel* GenLevel::of(const engine::Scene& scene) {
+    engine::GameObject* root = scene.findWithTag("POL");
+    return root ? root->behaviour<GenLevel>() : nullptr;
+}
+
+void GenLevel::useMap(const LevelMap& given) { given_ = given; }
 
 void GenLevel::fields(engine::FieldVisitor& v) {
     HOPSHOT_FIELD(v, Public, Point_1);
@@ -161,6 +167,10 @@ void GenLevel::start() {
 }
 
 void GenLevel::zapolnenie_urovnia() {
+    if (given_) {
+        copyMap(*given_, map);
+        return;
+    }
     const float* chosen = builtIn(nember_level);
     if (!chosen) return;
     for (int i = 0; i < kRows; ++i)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/Behaviour.h"
 #include "engine/Refs.h"
 #include "levels/LevelMaps.h"
@@ -37,10 +39,13 @@ private:
     /// The built-in maps, map n at [n - 1]; dumped as map_1 to map_<kMaps>.
     float maps[kMaps][kRows][kColumns];
     float map[kRows][kColumns] = {};
+    std::optional<LevelMap> given_;  // not a field: the working map shows what was built
 
 public:
     /// `nember_level` of the scene's level root (the object tagged "POL"), or 0 when the scene has none.
     static int levelNumberOf(const engine::Scene& scene);
+    /// The builder of the scene's level root, or null.
+    static GenLevel* of(const engine::Scene& scene);
 
     /// Fills the maps from the built-in ones.
     GenLevel();
@@ -51,7 +56,14 @@ public:
     /// Copies the chosen map, then builds the level.
     void start() override;
 
-    /// Copies map `nember_level` into `map`; for a number without a map `map` stays all 0.
+    /// Builds `given` instead of built-in map `nember_level`: a map that is none of the built-in ones (one
+    /// made at run time), laid out by the same builder in any level scene. Call it before the root's first
+    /// frame, as Engine::loadScene's preparation of the scene. The level number stays what the scene sets:
+    /// 0 makes a level that records no progress and whose exit leads nowhere.
+    void useMap(const LevelMap& given);
+
+    /// Copies map `nember_level` into `map` (or the map given to useMap); for a number without a map `map`
+    /// stays all 0.
     void zapolnenie_urovnia();
     /// Creates every object `map` names, row by row from the top, each row left to right.
     void gener();

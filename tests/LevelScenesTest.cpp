@@ -14,6 +14,8 @@
 #include "engine/MemorySettingsStore.h"
 #include "engine/Scene.h"
 #include "game/LevelCount.h"
+#include "levels/ExitTables.h"
+#include "levels/GenLevel.h"
 #include "levels/LevelMaps.h"
 
 namespace {
@@ -122,6 +124,50 @@ TEST_F(LevelScenes, EachBuildsItsMapsTilesFromTheRealTemplates) {
             for (float code : row) expected += drawsTile(static_cast<int>(code));
         EXPECT_EQ(tiles, expected) << "Level_" << n;
     }
+}
+
+// A map made at run time, none of the built-in ones, loaded into a level scene and laid out by its builder.
+TEST_F(LevelScenes, AMapGivenAtRunTimeIsBuiltByTheSameBuilderInALevelScene) {
+    levels::LevelMap given{};
+    for (std::size_t c = 0; c < levels::kMapColumns; ++c) given[18][c] = given[19][c] = 6;
+    given[18][0] = 1, given[18][11] = 2;
+    for (std::size_t c = 1; c < 11; ++c) given[18][c] = 3;
+    given[17][5] = 8;   // a plain enemy
+    given[17][10] = 58; // the last level's exit
+    engine::MemorySettingsStore store;
+    store.set("MaxLevel", 3);
+    engine::HeadlessSession session(*content_, *registry_, store, {});
+    session.start("Levels");
+    session.engine().loadScene("Level_3", [&](engine::Scene& scene) {
+        levels::GenLevel* builder = levels::GenLevel::of(scene);
+        ASSERT_NE(builder, nullptr);
+        builder->nember_level = 0;  // no level: it records nothing
+        builder->useMap(given);
+    });
+    session.runFrame();
+    ASSERT_EQ(session.scene().name(), "Level_3");
+    session.runFrame();
+    int tiles = 0, exits = 0;
+    for (const auto& o : session.scene().objects()) {
+        if (o->source() && o->source()->name.rfind("Block_", 0) == 0 && o->source()->name.rfind("Block_Exit", 0) != 0)
+            ++tiles;
+        exits += levels::nextScenesOf(*o) ? 1 : 0;
+    }
+    EXPECT_EQ(tiles, 24);
+    EXPECT_EQ(exits, 1);
+    EXPECT_EQ(session.scene().findAllWithTag("Vrag").size(), 1u);
+    // The next load of the same scene builds its own map again.
+    session.engine().loadScene("Level_3");
+    session.runFrame();
+    session.runFrame();
+    int builtIn = 0;
+    for (const auto& o : session.scene().objects())
+        if (o->source() && o->source()->name.rfind("Block_", 0) == 0 && o->source()->name.rfind("Block_Exit", 0) != 0)
+            ++builtIn;
+    int expected = 0;
+    for (const auto& row : levels::builtInMap(3))
+        for (float code : row) expected += drawsTile(static_cast<int>(code));
+    EXPECT_EQ(builtIn, expected);
 }
 
 }  // namespace

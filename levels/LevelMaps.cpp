@@ -19,6 +19,8 @@ namespace {
 //   87     spikes on a fill tile
 //   88 89  trigger points 1 and 2 on a fill tile
 //   90     trigger point 3
+// The columns of each map stay aligned.
+// clang-format off
 constexpr LevelMap kMaps[] = {
     // Map 1
     LevelMap{{
@@ -941,6 +943,7 @@ constexpr LevelMap kMaps[] = {
         {{ 4,  6,  6,  6,  6,  6,  6,  6,  6,  6,  6,  5}},
     }},
 };
+// clang-format on
 
 // The exits' cell codes (50 to 58) in map n.
 constexpr int exitCodesIn(int n) {

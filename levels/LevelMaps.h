@@ -7,7 +7,7 @@
 namespace levels {
 
 /// The built-in maps: maps 1 to game::kLevelCount are the levels; the maps after them are spare maps that
-/// no scene opens (map 40 holds two enemies and the trigger points but no exit, so it cannot be left).
+/// no scene opens (they hold no exit, so they cannot be left).
 constexpr int kMapRows = 20, kMapColumns = 12, kMapCount = 40;
 
 /// A level map: [row][column], row 0 at the top, column 0 at the left; every value is a

@@ -19,7 +19,7 @@ using levels::kMapCount;
 using levels::kMapRows;
 using levels::LevelMap;
 
-// One row per map: what each level must hold. exitCode 0 means no exit (map 40).
+// One row per map: what each level must hold. exitCode 0 means no exit (a spare map).
 struct MapSummary {
     int map;
     int exitCode;

@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include <SDL_ttf.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -25,7 +24,7 @@ namespace app {
 
 namespace {
 
-constexpr const char* kFontFile = "fonts/DejaVuSans-Bold.ttf";
+constexpr const char* kFontFile = "fonts/hopshot.png";
 
 // A picture the size of the window's first frame, and what draws into it.
 struct Canvas {
@@ -36,7 +35,6 @@ struct Canvas {
         if (renderer) SDL_DestroyRenderer(renderer);
         if (surface) SDL_FreeSurface(surface);
         if (sdlStarted) {
-            TTF_Quit();
             IMG_Quit();
             SDL_Quit();
         }
@@ -47,7 +45,6 @@ struct Canvas {
         if (SDL_Init(0) != 0) return fail(std::string("cannot start SDL: ") + SDL_GetError());
         sdlStarted = true;
         IMG_Init(IMG_INIT_PNG);
-        TTF_Init();
         surface = SDL_CreateRGBSurfaceWithFormat(0, WindowRunner::kWidth, WindowRunner::kHeight, 32, SDL_PIXELFORMAT_RGBA32);
         renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
         if (!renderer) return fail(std::string("cannot draw a picture: ") + SDL_GetError());

@@ -5,7 +5,7 @@
 namespace app {
 
 /// The game is two programs: `hopshot`, which runs headless and without SDL, and `hopshot-window`, which
-/// draws (the window, --screenshot, --record) and links SDL and its image, sound and font libraries. The
+/// draws (the window, --screenshot, --record) and links SDL and its image and sound libraries. The
 /// window program is next to `hopshot` in a build, in ../libexec/hopshot/ from it in an installed prefix
 /// (wherever it was moved), or where it was configured to be installed.
 ///

@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include <SDL_ttf.h>
 
 #include <algorithm>
 #include <chrono>
@@ -56,7 +55,7 @@ constexpr int kFirstScriptFinger = 1 << 20;
 // it needs to act on being suspended (a level's pause lands two frames after it hears of it).
 constexpr int kSuspendedWaitMs = 100;
 constexpr int kFramesToSettle = 3;
-constexpr const char* kFontFile = "fonts/DejaVuSans-Bold.ttf";
+constexpr const char* kFontFile = "fonts/hopshot.png";
 constexpr const char* kIconFile = "icon.png";
 // The window's class (X11's WM_CLASS, Wayland's app id), by which a desktop matches the window to its
 // launcher: StartupWMClass in packaging/org.hopshot.Hopshot.desktop. SDL takes it from the environment,
@@ -110,7 +109,6 @@ struct WindowRunner::Parts {
         if (renderer) SDL_DestroyRenderer(renderer);
         if (window) SDL_DestroyWindow(window);
         if (sdlStarted) {
-            TTF_Quit();
             IMG_Quit();
             SDL_Quit();
         }
@@ -177,7 +175,6 @@ int WindowRunner::Parts::openWindow() {
     sdlStarted = true;
     if (drawsNowhere()) return noDisplay("no video driver but SDL's own offscreen one");
     IMG_Init(IMG_INIT_PNG);
-    TTF_Init();
     const SDL_Rect first = firstWindow();
     window = SDL_CreateWindow(WindowRunner::kTitle, first.x, first.y, first.w, first.h, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) {

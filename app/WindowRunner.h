@@ -29,7 +29,7 @@ public:
     static constexpr int kHeight = 960;
     static constexpr const char* kTitle = "Hopshot";
 
-    /// All must outlive the runner. `options.content` is the folder with sprites/, sounds/ and fonts/.
+    /// All must outlive the runner. `options.content` is the folder with sprites/, sounds/, music/ and fonts/.
     WindowRunner(const Options& options, const engine::Content& content, const engine::BehaviourRegistry& registry,
                  engine::SettingsStore& store);
     ~WindowRunner();

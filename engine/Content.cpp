@@ -164,6 +164,7 @@ TextDef parseText(ContentSection& s) {
     s.read("value", text.value);
     s.read("size", text.size, kTextSize);
     s.read("color", text.color);
+    s.read("outline", text.outline);
     s.read("layer", text.layer);
     s.read("order", text.order);
     return text;

@@ -52,6 +52,7 @@ struct TextDef {
     std::string value;
     float size = 0.3f;          ///< letter height in world units
     std::string color = "#ffffff";
+    std::string outline;        ///< a one-pixel ring round the letters in this colour; none when empty
     int layer = 0;
     int order = 0;
 };

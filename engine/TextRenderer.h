@@ -6,7 +6,7 @@
 
 namespace engine {
 
-/// A line of text drawn centred on its object, `size` world units high.
+/// A line of text drawn centred on its object in the game's pixel font, its glyphs `size` world units high.
 class TextRenderer {
 public:
     explicit TextRenderer(const TextDef& def) : def_(def) {}
@@ -15,6 +15,7 @@ public:
     void setText(const std::string& text) { def_.value = text; }
     float size() const { return def_.size; }
     const std::string& color() const { return def_.color; }
+    const std::string& outline() const { return def_.outline; }
     int layer() const { return def_.layer; }
     int order() const { return def_.order; }
 

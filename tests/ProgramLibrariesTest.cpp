@@ -1,4 +1,4 @@
-// hopshot runs headless without loading SDL or its image, sound and font libraries; what draws, its window
+// hopshot runs headless without loading SDL or its image and sound libraries; what draws, its window
 // program does, with the same arguments and the same content.
 
 #include <gtest/gtest.h>

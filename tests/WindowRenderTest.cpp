@@ -7,6 +7,7 @@
 #include <cmath>
 #include <functional>
 #include <optional>
+#include <utility>
 #include <unistd.h>
 
 #include "Fixture.h"
@@ -18,6 +19,7 @@
 #include "engine/Content.h"
 #include "engine/MemorySettingsStore.h"
 #include "engine/Scene.h"
+#include "engine/sdl/PixelFont.h"
 #include "engine/sdl/SdlRenderer.h"
 #include "engine/sdl/TextCache.h"
 #include "engine/sdl/TextureCache.h"
@@ -80,7 +82,7 @@ void expectSprite(const Picture& frame, const Placement& at, const std::string& 
 struct SceneDrawing {
     explicit SceneDrawing(testing_support::Fixture& fx)
         : sprites(window.renderer),
-          text(window.renderer, std::filesystem::path(HOPSHOT_CONTENT_DIR) / "fonts/DejaVuSans-Bold.ttf"),
+          text(window.renderer, std::filesystem::path(HOPSHOT_CONTENT_DIR) / "fonts/hopshot.png"),
           renderer(window.renderer, sprites, text),
           rig(fx.content, fx.registry) {
         sprites.loadFolder(std::filesystem::path(HOPSHOT_CONTENT_DIR) / "sprites", [](const std::string&) { return true; });
@@ -158,7 +160,7 @@ TEST_F(WindowRender, BarsKeepTheDesignAreaWhateverTheWindowShape) {
         testing_support::OffscreenWindow window(k.width, k.height);
         engine::TextureCache sprites(window.renderer);
         sprites.loadFolder(std::filesystem::path(HOPSHOT_CONTENT_DIR) / "sprites", [](const std::string& n) { return n == "bg_meadow"; });
-        engine::TextCache text(window.renderer, std::filesystem::path(HOPSHOT_CONTENT_DIR) / "fonts/DejaVuSans-Bold.ttf");
+        engine::TextCache text(window.renderer, std::filesystem::path(HOPSHOT_CONTENT_DIR) / "fonts/hopshot.png");
         engine::SdlRenderer renderer(window.renderer, sprites, text);
         testing_support::AdvertRig rig(fx.content, fx.registry);
         rig.game.setViewport(k.width, k.height);
@@ -374,6 +376,72 @@ TEST_F(WindowRender, ScreenshotOfTheFrameOfALoadShowsTheSceneBefore) {
     ASSERT_EQ(level.pixels.size(), loading.pixels.size());
     EXPECT_EQ(differing(loadFrame, loading), 0) << "frame 126 shows the loading screen still";
     EXPECT_GT(differing(level, loading), 10000) << "frame 127 shows the level";
+}
+
+// A text is its font's line scaled as sprites are (`size` world units for the font's full height), centred
+// on its object, in its colours: each font pixel's middle on screen shows that pixel, at any window size.
+TEST_F(WindowRender, TextIsTheFontsLineScaledToItsSizeAboutItsObject) {
+    fx.scene(R"({"name": "Words", "objects": [
+        {"name": "Sky", "sprite": {"name": "bg_meadow", "layer": -100, "scale": 1.8}},
+        {"name": "Big", "position": [-0.6, 1.5], "text": {"value": "Hg", "size": 1.3, "color": "#ff2010", "outline": "#102080"}},
+        {"name": "Small", "position": [0.7, -2.0], "text": {"value": "+5!", "size": 0.27, "color": "#20e040", "outline": "#14121c"}},
+        {"name": "Plain", "position": [0.2, -3.8], "text": {"value": "39", "size": 0.36, "color": "#4a2e22"}}
+      ]})");
+    fx.content.validate(fx.registry);
+    struct Case {
+        const char* object;
+        SDL_Color fill;
+        SDL_Color outline;
+    };
+    const Case cases[] = {
+        {"Big", {255, 32, 16, 255}, {16, 32, 128, 255}},
+        {"Small", {32, 224, 64, 255}, {20, 18, 28, 255}},
+        {"Plain", {74, 46, 34, 255}, {0, 0, 0, 0}},
+    };
+    const engine::PixelFont font(std::filesystem::path(HOPSHOT_CONTENT_DIR) / "fonts/hopshot.png");
+    for (const auto& [width, height] : {std::pair{540, 960}, std::pair{360, 640}}) {
+        testing_support::OffscreenWindow window(width, height);
+        engine::TextureCache sprites(window.renderer);
+        sprites.loadFolder(std::filesystem::path(HOPSHOT_CONTENT_DIR) / "sprites", [](const std::string& n) { return n == "bg_meadow"; });
+        engine::TextCache text(window.renderer, std::filesystem::path(HOPSHOT_CONTENT_DIR) / "fonts/hopshot.png");
+        engine::SdlRenderer renderer(window.renderer, sprites, text);
+        testing_support::AdvertRig rig(fx.content, fx.registry);
+        rig.game.setViewport(width, height);
+        rig.game.startScene("Words");
+        rig.game.step(1.0 / 60.0);  // a scene is drawn from its first frame on
+        renderer.drawScene(rig.game.scene());
+        const Picture frame = window.read();
+        const engine::Camera& camera = rig.game.scene().camera();
+        for (const Case& k : cases) {
+            engine::GameObject& object = *rig.game.scene().find(k.object);
+            SDL_Surface* line = font.draw(object.text()->text(), k.fill, k.outline);
+            ASSERT_NE(line, nullptr);
+            const float scale = object.text()->size() * camera.pixelsPerUnit() / static_cast<float>(font.height());
+            const engine::Vec2 centre = camera.worldToScreen(object.position().xy());
+            // The edges are rounded one by one, as a sprite's are.
+            const float w = static_cast<float>(line->w) * scale;
+            const float h = static_cast<float>(line->h) * scale;
+            const float left = std::round(centre.x - w * 0.5f);
+            const float top = std::round(centre.y - h * 0.5f);
+            const float kx = (std::round(centre.x - w * 0.5f + w) - left) / static_cast<float>(line->w);
+            const float ky = (std::round(centre.y - h * 0.5f + h) - top) / static_cast<float>(line->h);
+            int inked = 0;
+            int wrong = 0;
+            for (int fy = 0; fy < line->h; ++fy)
+                for (int fx = 0; fx < line->w; ++fx) {
+                    const Uint8* p = static_cast<const Uint8*>(line->pixels) + fy * line->pitch + 4 * fx;
+                    if (p[3] == 0) continue;
+                    ++inked;
+                    const SDL_Color want{p[0], p[1], p[2], 255};
+                    const SDL_Color got = frame.at(static_cast<int>(left + (static_cast<float>(fx) + 0.5f) * kx),
+                                                   static_cast<int>(top + (static_cast<float>(fy) + 0.5f) * ky));
+                    wrong += !testing_support::sameColor(got, want);
+                }
+            SDL_FreeSurface(line);
+            EXPECT_GT(inked, 20) << k.object;
+            EXPECT_EQ(wrong, 0) << k.object << " at " << width << "x" << height << ": " << wrong << " of " << inked << " font pixels";
+        }
+    }
 }
 
 TEST_F(WindowRender, AdvertCoversTheScreenCountsDownAndOffersSkipFromTheSecondSecond) {

@@ -6,12 +6,16 @@ The sources in tools/art/icons/ are the desktop icon instead: each becomes
 packaging/icons/<size>x<size>/<name>.png at every size of ICON_SIZES, its pixels scaled up
 whole (the source's width must divide every size), and its 64x64 picture is also
 content/icon.png, the window's icon.
+The font, tools/art/font.txt, becomes content/fonts/hopshot.png (its glyphs side by side,
+white on transparent) and content/fonts/hopshot.json (each glyph's character, place and
+width): a line 'glyph <character>' ('glyph space' for the space) and 9 rows of
+'W' (ink) and '.' per glyph.
 A source is one row of pixels per non-empty line, one palette key per pixel; lines
 starting with '#' are comments and '.' is transparent. The palette is
 tools/art/palette.txt, lines of '<key> #rrggbb' (or '#rrggbbaa' for translucent keys).
 
-  python3 tools/pixelart.py          rebuild every sprite
-  python3 tools/pixelart.py --check  exit 1 naming sprites whose committed PNG is stale
+  python3 tools/pixelart.py          rebuild every sprite, icon and the font
+  python3 tools/pixelart.py --check  exit 1 naming each file that is stale
 
 Exit status 2 means a source or the palette is malformed. The PNG bytes depend only on
 the pixels (no timestamps, fixed compression), so rebuilding an unchanged source gives
@@ -31,6 +35,12 @@ ICON_SOURCE_DIR = ART_DIR / "icons"
 ICON_DIR = ROOT / "packaging" / "icons"
 ICON_SIZES = (16, 32, 48, 64, 128, 256)
 WINDOW_ICON = ("org.hopshot.Hopshot", 64, ROOT / "content" / "icon.png")
+FONT_SOURCE = ART_DIR / "font.txt"
+FONT_IMAGE = ROOT / "content" / "fonts" / "hopshot.png"
+FONT_METRICS = ROOT / "content" / "fonts" / "hopshot.json"
+FONT_ROWS = 9      # every glyph's height in pixels, descenders included
+FONT_BASELINE = 7  # the rows that capitals and digits fill, from the top
+FONT_INK = (255, 255, 255, 255)  # white, so that the game can tint it any colour
 
 TRANSPARENT = (0, 0, 0, 0)
 
@@ -157,11 +167,68 @@ def render_icons(palette):
     return icons
 
 
+def load_font(path=FONT_SOURCE):
+    """Read the font source into a list of (character, rows of booleans), in the file's order."""
+    glyphs = []
+    seen = {}
+    current = None
+    for line_no, raw in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
+        line = raw.rstrip("\r\n")
+        if not line.strip() or line.startswith("#"):
+            continue
+        if line.startswith("glyph "):
+            name = line[len("glyph "):]
+            char = " " if name == "space" else name
+            if len(char) != 1:
+                raise ArtError(f"{where(path, line_no)}: expected 'glyph <one character>' or 'glyph space', got '{line}'")
+            if char in seen:
+                raise ArtError(f"{where(path, line_no)}: glyph '{name}' also drawn at {where(path, seen[char])}")
+            seen[char] = line_no
+            current = (char, [], line_no)
+            glyphs.append(current)
+            continue
+        if current is None:
+            raise ArtError(f"{where(path, line_no)}: a row before the first 'glyph' line")
+        rows = current[1]
+        if set(line) - {"W", "."}:
+            raise ArtError(f"{where(path, line_no)}: a glyph row is made of 'W' and '.', got '{line}'")
+        if rows and len(line) != len(rows[0]):
+            raise ArtError(f"{where(path, line_no)}: row is {len(line)} pixels wide, expected {len(rows[0])}")
+        if len(rows) == FONT_ROWS:
+            raise ArtError(f"{where(path, line_no)}: glyph has more than {FONT_ROWS} rows")
+        rows.append([key == "W" for key in line])
+    for char, rows, line_no in glyphs:
+        if len(rows) != FONT_ROWS:
+            raise ArtError(f"{where(path, line_no)}: glyph has {len(rows)} rows, expected {FONT_ROWS}")
+    if not glyphs:
+        raise ArtError(f"{where(path, 1)}: no glyphs")
+    return sorted(((char, rows) for char, rows, _ in glyphs), key=lambda glyph: ord(glyph[0]))
+
+
+def render_font(path=FONT_SOURCE):
+    """The font's atlas PNG and metrics JSON: glyphs in character order, one empty column apart."""
+    glyphs = load_font(path)
+    atlas = [[] for _ in range(FONT_ROWS)]
+    placed = []
+    for char, rows in glyphs:
+        if atlas[0]:
+            for row in atlas:
+                row.append(TRANSPARENT)
+        placed.append((ord(char), len(atlas[0]), len(rows[0])))
+        for row, ink in zip(atlas, rows):
+            row.extend(FONT_INK if on else TRANSPARENT for on in ink)
+    lines = ",\n".join(f"  [{code}, {x}, {width}]" for code, x, width in placed)
+    metrics = (f'{{"height": {FONT_ROWS}, "baseline": {FONT_BASELINE}, "spacing": 1,\n'
+               f' "glyphs": [\n{lines}\n ]}}\n')
+    return {FONT_IMAGE: encode_png(atlas), FONT_METRICS: metrics.encode("utf-8")}
+
+
 def render_all():
-    """Map target PNG path -> bytes for every sprite and icon."""
+    """Map target path -> bytes for every sprite, icon and the font."""
     palette = load_palette()
     images = {SPRITE_DIR / f"{name}.png": encode_png(load_source(path, palette)) for name, path in find_sources().items()}
     images.update(render_icons(palette))
+    images.update(render_font())
     return images
 
 
@@ -172,7 +239,7 @@ def build(images):
             target.parent.mkdir(parents=True, exist_ok=True)
             target.write_bytes(data)
             written += 1
-    print(f"{len(images)} images, {written} written")
+    print(f"{len(images)} files, {written} written")
     return 0
 
 
@@ -187,11 +254,11 @@ def check(images):
         if orphan not in images:
             print(f"warning: {orphan.relative_to(ROOT)} has no source", file=sys.stderr)
     if stale:
-        print("stale sprites, run python3 tools/pixelart.py:", file=sys.stderr)
+        print("stale art, run python3 tools/pixelart.py:", file=sys.stderr)
         for entry in stale:
             print(f"  {entry}", file=sys.stderr)
         return 1
-    print(f"{len(images)} images up to date")
+    print(f"{len(images)} files up to date")
     return 0
 
 

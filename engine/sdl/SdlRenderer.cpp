@@ -151,12 +151,14 @@ std::optional<SpriteDraw> SdlRenderer::spriteDraw(GameObject& object, const Scen
 
 void SdlRenderer::drawText(GameObject& object, const Scene& scene, Vec2 shakePixels) {
     const TextRenderer& text = *object.text();
-    const int pixels = static_cast<int>(std::lround(text.size() * scene.camera().pixelsPerUnit()));
-    const TextCache::Line* line = text_.line(text.text(), pixels, text.color());
+    const TextCache::Line* line = text_.line(text.text(), text.color(), text.outline());
     if (!line) return;
+    // Font pixels are scaled as sprite pixels are: the glyphs' full height is `size` world units.
+    const float k = text.size() * scene.camera().pixelsPerUnit() / static_cast<float>(text_.font().height());
+    const float w = static_cast<float>(line->width) * k;
+    const float h = static_cast<float>(line->height) * k;
     const Vec2 at = scene.camera().worldToScreen(object.position().xy()) + shakePixels;
-    const SDL_Rect target = snapped(at.x - static_cast<float>(line->width) * 0.5f, at.y - static_cast<float>(line->height) * 0.5f,
-                                    static_cast<float>(line->width), static_cast<float>(line->height));
+    const SDL_Rect target = snapped(at.x - w * 0.5f, at.y - h * 0.5f, w, h);
     SDL_RenderCopy(renderer_, line->texture, nullptr, &target);
 }
 
@@ -172,8 +174,13 @@ void SdlRenderer::drawAdvert(const Scene& scene, const LocalAdService& ads) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, 20, 18, 40, 200);
     SDL_RenderFillRect(renderer_, &box);
-    if (const TextCache::Line* count = text_.line(std::to_string(ads.secondsLeft()), box.h * 4 / 5, "#ffffff")) {
-        const SDL_Rect target{box.x + (box.w - count->width) / 2, box.y + (box.h - count->height) / 2, count->width, count->height};
+    if (const TextCache::Line* count = text_.line(std::to_string(ads.secondsLeft()), "#ffffff")) {
+        // The digits fill three fifths of the box's height.
+        const float k = static_cast<float>(box.h) * 0.6f / static_cast<float>(count->height);
+        const float w = static_cast<float>(count->width) * k;
+        const float h = static_cast<float>(count->height) * k;
+        const SDL_Rect target = snapped(static_cast<float>(box.x) + (static_cast<float>(box.w) - w) * 0.5f,
+                                        static_cast<float>(box.y) + (static_cast<float>(box.h) - h) * 0.5f, w, h);
         SDL_RenderCopy(renderer_, count->texture, nullptr, &target);
     }
     if (!ads.skippable()) return;

@@ -1,62 +1,55 @@
 #include "engine/sdl/TextCache.h"
 
 #include <SDL.h>
-#include <SDL_ttf.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <optional>
 
-#include "engine/sdl/LoadError.h"
+#include "engine/Log.h"
 
 namespace engine {
 
 namespace {
 
-SDL_Color parseColor(const std::string& text) {
+std::optional<SDL_Color> parseColor(const std::string& text) {
     const bool shapeOk = (text.size() == 7 || text.size() == 9) && text[0] == '#' &&
                          text.find_first_not_of("0123456789abcdefABCDEF", 1) == std::string::npos;
-    if (!shapeOk) return {255, 255, 255, 255};
+    if (!shapeOk) return std::nullopt;
     auto byte = [&](size_t at) { return static_cast<Uint8>(std::strtoul(text.substr(at, 2).c_str(), nullptr, 16)); };
-    return {byte(1), byte(3), byte(5), text.size() == 9 ? byte(7) : Uint8{255}};
+    return SDL_Color{byte(1), byte(3), byte(5), text.size() == 9 ? byte(7) : Uint8{255}};
+}
+
+std::string codePoint(char32_t code) {
+    char name[16];
+    std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(code));
+    return name;
 }
 
 }  // namespace
 
-TextCache::TextCache(SDL_Renderer* renderer, const std::filesystem::path& fontFile)
-    : renderer_(renderer), fontFile_(fontFile) {
-    if (!font(24)) throw LoadError(fontFile_, std::string("cannot read the font: ") + TTF_GetError());
-}
+TextCache::TextCache(SDL_Renderer* renderer, const std::filesystem::path& font) : renderer_(renderer), font_(font) {}
 
-TextCache::~TextCache() {
-    clear();
-    for (auto& [size, f] : fonts_) TTF_CloseFont(f);
-}
+TextCache::~TextCache() { clear(); }
 
-TTF_Font* TextCache::font(int pixelHeight) {
-    auto it = fonts_.find(pixelHeight);
-    if (it != fonts_.end()) return it->second;
-    if (fonts_.size() >= kMaxFonts) {  // window resizes keep asking for new sizes
-        for (auto& [size, f] : fonts_) TTF_CloseFont(f);
-        fonts_.clear();
-    }
-    TTF_Font* opened = TTF_OpenFont(fontFile_.c_str(), pixelHeight);
-    if (opened) fonts_.emplace(pixelHeight, opened);
-    return opened;
-}
-
-const TextCache::Line* TextCache::line(const std::string& text, int pixelHeight, const std::string& color) {
-    if (text.empty() || pixelHeight < 1) return nullptr;
-    const Key key{text, pixelHeight, color};
+const TextCache::Line* TextCache::line(const std::string& text, const std::string& color, const std::string& outline) {
+    if (text.empty()) return nullptr;
+    const Key key{text, color, outline};
     if (auto it = lines_.find(key); it != lines_.end()) return &it->second;
-    TTF_Font* f = font(pixelHeight);
-    if (!f) return nullptr;
-    const SDL_Color rgba = parseColor(color);
-    SDL_Surface* surface = TTF_RenderUTF8_Blended(f, text.c_str(), {rgba.r, rgba.g, rgba.b, 255});
+    for (char32_t code : font_.missing(text))
+        if (warned_.insert(code).second) logWarning("the font has no " + codePoint(code) + " (in \"" + text + "\"): drawn as a box");
+    const SDL_Color fill = parseColor(color).value_or(SDL_Color{255, 255, 255, 255});
+    const SDL_Color ring = parseColor(outline).value_or(SDL_Color{0, 0, 0, 0});
+    // Drawn opaque: the fill's own alpha fades the whole line, outline and all, as a sprite's would.
+    SDL_Surface* surface = font_.draw(text, {fill.r, fill.g, fill.b, 255}, ring);
     if (!surface) return nullptr;
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
     const Line made{texture, surface->w, surface->h};
     SDL_FreeSurface(surface);
     if (!texture) return nullptr;
-    SDL_SetTextureAlphaMod(texture, rgba.a);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+    SDL_SetTextureAlphaMod(texture, fill.a);
     if (lines_.size() >= kMaxLines) clear();
     return &lines_.emplace(key, made).first->second;
 }

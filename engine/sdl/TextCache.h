@@ -2,46 +2,51 @@
 
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 #include <tuple>
 
+#include "engine/sdl/PixelFont.h"
+
 struct SDL_Renderer;
 struct SDL_Texture;
-typedef struct _TTF_Font TTF_Font;
 
 namespace engine {
 
-/// Lines of text rendered once with the game's font and kept as textures until the cache fills up.
+/// Lines of text drawn once with the game's pixel font and kept as textures until the cache fills up. A
+/// line's texture holds one texel per font pixel, so the same texture serves every size: it is shown
+/// scaled with nearest-neighbour sampling, as the sprites are.
 class TextCache {
 public:
     struct Line {
         SDL_Texture* texture = nullptr;
-        int width = 0;   ///< pixels
+        int width = 0;   ///< font pixels, the outline included
         int height = 0;
     };
 
-    /// Opens the font file now so that a missing or broken font stops start-up. Throws LoadError.
-    TextCache(SDL_Renderer* renderer, const std::filesystem::path& fontFile);
+    /// Reads the font now (the picture `font`, its metrics beside it) so that a missing or broken font
+    /// stops start-up. Throws LoadError.
+    TextCache(SDL_Renderer* renderer, const std::filesystem::path& font);
     ~TextCache();
     TextCache(const TextCache&) = delete;
     TextCache& operator=(const TextCache&) = delete;
 
-    /// `text` in `color` ("#rrggbb" or "#rrggbbaa"; anything else is white), letters `pixelHeight` high.
-    /// Null for empty text or a size below one pixel.
-    const Line* line(const std::string& text, int pixelHeight, const std::string& color);
+    /// `text` in `color`, with a one-pixel outline in `outline` when that is a colour ("" for none). Colours
+    /// are "#rrggbb" or "#rrggbbaa"; any other fill is white, any other outline none. Characters the font
+    /// lacks are drawn as boxes, with one warning each. Null for empty text.
+    const Line* line(const std::string& text, const std::string& color, const std::string& outline = "");
+    const PixelFont& font() const { return font_; }
 
 private:
-    using Key = std::tuple<std::string, int, std::string>;
-    static constexpr size_t kMaxLines = 256;  // the HUD's changing numbers must not grow it for ever
-    static constexpr size_t kMaxFonts = 16;
+    using Key = std::tuple<std::string, std::string, std::string>;
+    static constexpr size_t kMaxLines = 256;  // the changing numbers must not grow it for ever
 
-    TTF_Font* font(int pixelHeight);
     void clear();
 
     SDL_Renderer* renderer_;
-    std::filesystem::path fontFile_;
-    std::map<int, TTF_Font*> fonts_;
+    PixelFont font_;
     std::map<Key, Line> lines_;
+    std::set<char32_t> warned_;
 };
 
 }  // namespace engine

@@ -165,6 +165,7 @@ TextDef parseText(ContentSection& s) {
     s.read("size", text.size, kTextSize);
     s.read("color", text.color);
     s.read("outline", text.outline);
+    s.read("offset", text.offset, kCoordinate);
     s.read("layer", text.layer);
     s.read("order", text.order);
     return text;

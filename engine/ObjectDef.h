@@ -53,6 +53,7 @@ struct TextDef {
     float size = 0.3f;          ///< letter height in world units
     std::string color = "#ffffff";
     std::string outline;        ///< a one-pixel ring round the letters in this colour; none when empty
+    Vec2 offset;                ///< where the line's centre is from the object's position, world units
     int layer = 0;
     int order = 0;
 };

@@ -6,7 +6,8 @@
 
 namespace engine {
 
-/// A line of text drawn centred on its object in the game's pixel font, its glyphs `size` world units high.
+/// A line of text drawn in the game's pixel font, its glyphs `size` world units high, centred on its object's
+/// position moved by `offset` (the object's turn does not move it).
 class TextRenderer {
 public:
     explicit TextRenderer(const TextDef& def) : def_(def) {}
@@ -16,6 +17,7 @@ public:
     float size() const { return def_.size; }
     const std::string& color() const { return def_.color; }
     const std::string& outline() const { return def_.outline; }
+    Vec2 offset() const { return def_.offset; }
     int layer() const { return def_.layer; }
     int order() const { return def_.order; }
 

@@ -94,7 +94,7 @@ TEST(TextContrast, LettersStandOutFromWhatTouchesThem) {
             ASSERT_NE(line, nullptr) << where;
             const engine::Camera& camera = scene.camera();
             const float k = label->size() * camera.pixelsPerUnit() / static_cast<float>(font.height());
-            const engine::Vec2 centre = camera.worldToScreen(object->position().xy());
+            const engine::Vec2 centre = camera.worldToScreen(object->position().xy() + label->offset());
             const float left = centre.x - static_cast<float>(line->w) * k * 0.5f;
             const float top = centre.y - static_cast<float>(line->h) * k * 0.5f;
             auto inked = [&](int x, int y) {

@@ -379,12 +379,14 @@ TEST_F(WindowRender, ScreenshotOfTheFrameOfALoadShowsTheSceneBefore) {
 }
 
 // A text is its font's line scaled as sprites are (`size` world units for the font's full height), centred
-// on its object, in its colours: each font pixel's middle on screen shows that pixel, at any window size.
+// on its object moved by its offset (unturned), in its colours: each font pixel's middle on screen shows
+// that pixel, at any window size.
 TEST_F(WindowRender, TextIsTheFontsLineScaledToItsSizeAboutItsObject) {
     fx.scene(R"({"name": "Words", "objects": [
         {"name": "Sky", "sprite": {"name": "bg_meadow", "layer": -100, "scale": 1.8}},
         {"name": "Big", "position": [-0.6, 1.5], "text": {"value": "Hg", "size": 1.3, "color": "#ff2010", "outline": "#102080"}},
-        {"name": "Small", "position": [0.7, -2.0], "text": {"value": "+5!", "size": 0.27, "color": "#20e040", "outline": "#14121c"}},
+        {"name": "Small", "position": [0.7, -2.0], "rotation": 30,
+         "text": {"value": "+5!", "size": 0.27, "color": "#20e040", "outline": "#14121c", "offset": [-0.5, 0.25]}},
         {"name": "Plain", "position": [0.2, -3.8], "text": {"value": "39", "size": 0.36, "color": "#4a2e22"}}
       ]})");
     fx.content.validate(fx.registry);
@@ -417,7 +419,7 @@ TEST_F(WindowRender, TextIsTheFontsLineScaledToItsSizeAboutItsObject) {
             SDL_Surface* line = font.draw(object.text()->text(), k.fill, k.outline);
             ASSERT_NE(line, nullptr);
             const float scale = object.text()->size() * camera.pixelsPerUnit() / static_cast<float>(font.height());
-            const engine::Vec2 centre = camera.worldToScreen(object.position().xy());
+            const engine::Vec2 centre = camera.worldToScreen(object.position().xy() + object.text()->offset());
             // The edges are rounded one by one, as a sprite's are.
             const float w = static_cast<float>(line->w) * scale;
             const float h = static_cast<float>(line->h) * scale;

@@ -157,7 +157,7 @@ void SdlRenderer::drawText(GameObject& object, const Scene& scene, Vec2 shakePix
     const float k = text.size() * scene.camera().pixelsPerUnit() / static_cast<float>(text_.font().height());
     const float w = static_cast<float>(line->width) * k;
     const float h = static_cast<float>(line->height) * k;
-    const Vec2 at = scene.camera().worldToScreen(object.position().xy()) + shakePixels;
+    const Vec2 at = scene.camera().worldToScreen(object.position().xy() + text.offset()) + shakePixels;
     const SDL_Rect target = snapped(at.x - w * 0.5f, at.y - h * 0.5f, w, h);
     SDL_RenderCopy(renderer_, line->texture, nullptr, &target);
 }

@@ -151,4 +151,32 @@ TEST(MenuLayout, NothingOverlapsWhatItDoesNotHold) {
     SDL_Quit();
 }
 
+// The scenery (falling leaves, drops, snow, stars, the moon, the spinning objects, the trees) is drawn under
+// every number, icon, button and text that the screens show, whatever it passes over.
+TEST(MenuLayout, SceneryIsDrawnBehindTheScreensPieces) {
+    engine::BehaviourRegistry registry;
+    app::registerGameBehaviours(registry);
+    const engine::Content content = engine::Content::loadDirectory(HOPSHOT_CONTENT_DIR, registry);
+    const char* scenery[] = {"List_1", "List_2", "Kaplia_1", "Kaplia_2", "zvezda_1", "zvezda_2", "Sneg_1", "Sneg_2",
+                             "UK_1", "UK_2", "UK_3", "UK_4", "UK_5", "UK_6", "UK_7", "UK_8", "UK_9",
+                             "Derevo", "Derevo_2", "Derevo_3", "Derevo_4", "Derevo_5", "Luna"};
+    const char* pieces[] = {"Chislo", "HUD_Icon", "HUD_Button", "Panel_Button", "Menu_button", "Menu_label", "Level_button", "Menu_notice"};
+    int top = -1000000;
+    for (const char* name : scenery) {
+        const engine::ObjectDef* def = content.findTemplate(name);
+        ASSERT_TRUE(def && def->sprite) << name;
+        top = std::max(top, def->sprite->layer);
+    }
+    for (const char* name : pieces) {
+        const engine::ObjectDef* def = content.findTemplate(name);
+        ASSERT_TRUE(def && (def->sprite || def->text)) << name;
+        if (def->sprite) {
+            EXPECT_GT(def->sprite->layer, top) << name;
+        }
+        if (def->text) {
+            EXPECT_GT(def->text->layer, top) << name;
+        }
+    }
+}
+
 }  // namespace

@@ -31,7 +31,14 @@ int storedMaxLevel(const engine::Behaviour& self) { return self.engine().store()
 
 bool groundUnder(const engine::Behaviour& self, float side, float radius) {
     const engine::Vec2 p = at(self);
-    return self.scene().overlapsMoreThan({p.x + side * kSensorDx, p.y + kSensorDy}, radius, 1);
+    // Only something solid is ground, as for the hero: shots, leaves and raindrops are triggers, and one
+    // inside a sensor beyond a ledge would otherwise walk the enemy off it. Its own collider still counts
+    // as the first of the two, whatever it is.
+    const engine::Collider* own = self.gameObject().collider();
+    int found = 0;
+    for (const engine::Collider* c : self.scene().overlapCircle({p.x + side * kSensorDx, p.y + kSensorDy}, radius))
+        if (c == own || !c->isTrigger()) ++found;
+    return found > 1;
 }
 
 void replaceWhenFallen(const engine::Behaviour& self, engine::TemplateRef replacement) {

@@ -19,7 +19,8 @@ inline constexpr float kSensorRadius = 0.01f;
 int storedMaxLevel(const engine::Behaviour& self);
 
 /// A ledge sensor: true when a circle of `radius` at (x + side * 0.12, y - 0.18) touches more than one
-/// collider. The enemy's own collider is always one of them, so this means ground under that corner.
+/// collider, counting only solid ones besides the enemy's own. Its own collider is always one of them, so
+/// this means solid ground under that corner.
 bool groundUnder(const engine::Behaviour& self, float side, float radius);
 
 /// Fall limit: below y = -7 a copy of `replacement` is placed at (0, 8) and this object is removed at the

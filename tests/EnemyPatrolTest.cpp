@@ -71,6 +71,36 @@ TEST(EnemyPatrol, EveryKindTurnsAtBothEndsOfThePlatformWithoutFalling) {
     }
 }
 
+TEST(EnemyPatrol, ATriggerBeyondALedgeIsNoGround) {
+    // Raindrops, leaves and shots are triggers; one lying under a corner sensor past the platform's end
+    // must not walk the enemy off it. A strip of trigger on each side, at the height of the tops.
+    const std::string strips =
+        R"({"name": "Drops_right", "position": [1.3, -0.2], "collider": {"size": [0.6, 0.1], "trigger": true}, "body": {"type": "static"}},
+           {"name": "Drops_left", "position": [-1.3, -0.2], "collider": {"size": [0.6, 0.1], "trigger": true}, "body": {"type": "static"}})";
+    for (const auto& kind : enemyKinds()) {
+        SCOPED_TRACE(kind.templateName);
+        EnemyWorld w;
+        w.open(kPlatform + ", " + strips + ", " + enemy("E", kind.templateName, 0.0f, 0.0f));
+        w.fx.run(10);
+        w.set("E", walkingOnly(kind));
+        w.set("E", {{"directionInput", 1}});
+        float rightmost = 0.0f, leftmost = 0.0f, lowest = 1.0f;
+        for (int i = 0; i < 300; ++i) {
+            w.fx.run(1);
+            ASSERT_NE(w.object("E"), nullptr) << "fell off and was replaced, frame " << i;
+            const engine::Vec3 p = w.object("E")->position();
+            rightmost = std::max(rightmost, p.x);
+            leftmost = std::min(leftmost, p.x);
+            lowest = std::min(lowest, p.y);
+        }
+        // It turns where it would without the strips.
+        EXPECT_LT(rightmost, 0.97f);
+        EXPECT_GT(leftmost, -0.97f);
+        EXPECT_LT(leftmost, -0.86f);
+        EXPECT_GT(lowest, -0.03f);
+    }
+}
+
 TEST(EnemyPatrol, TheTurnAtALedgeComesAfterThatStepsWalkAndItsDustIsALeftWalkers) {
     EnemyWorld w;
     w.open(kPlatform + ", " + enemy("E", "Vrag_g", 0.8f, 0.0f));

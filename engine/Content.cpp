@@ -24,6 +24,7 @@ constexpr NumberRange kTextSize{0.01, 10.0, "between 0.01 and 10"};
 constexpr NumberRange kFrameRate{1e-3, 1000.0, "between 0.001 and 1000"};
 constexpr NumberRange kGravityScale{-1000.0, 1000.0, "between -1000 and 1000"};
 constexpr NumberRange kFriction{0.0, 1000.0, "between 0 and 1000"};
+constexpr NumberRange kDamping{0.0, 1000.0, "between 0 and 1000"};
 /// A family of scenes makes one scene per number: a bound keeps a typing slip from filling memory.
 constexpr long long kMaxFamilySize = 1000;
 
@@ -140,8 +141,10 @@ BodyDef parseBody(ContentSection& s) {
     if (type == "static") body.type = BodyType::Static;
     else if (type == "kinematic") body.type = BodyType::Kinematic;
     else if (type == "dynamic") body.type = BodyType::Dynamic;
-    else s.fail("type", "expected \"static\", \"kinematic\" or \"dynamic\"");
+    else if (type == "particle") body.type = BodyType::Particle;
+    else s.fail("type", "expected \"static\", \"kinematic\", \"dynamic\" or \"particle\"");
     s.read("gravity_scale", body.gravityScale, kGravityScale);
+    s.read("linear_damping", body.linearDamping, kDamping);
     s.read("density", body.density, kPositive);
     s.read("friction", body.friction, kFriction);
     s.read("fixed_rotation", body.fixedRotation);
@@ -383,6 +386,8 @@ void Content::validateObject(const ObjectDef& def, const SceneDef* scene, const 
         r.fail("sprite.name", "unknown sprite \"" + def.sprite->sprite + "\"");
     if (def.animator && !def.animator->set.empty() && !findAnimation(def.animator->set))
         r.fail("animator.set", "unknown animation set \"" + def.animator->set + "\"");
+    if (def.body && def.body->type == BodyType::Particle && def.collider && !def.collider->trigger)
+        r.fail("collider.trigger", "a particle touches nothing, so its collider must be a trigger");
     auto sceneHasObject = [scene](const std::string& name) {
         return std::any_of(scene->objects.begin(), scene->objects.end(),
                            [&](const SceneObjectDef& o) { return o.def.name == name; });

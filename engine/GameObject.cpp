@@ -43,12 +43,12 @@ bool GameObject::shown() const { return alive_ && active_ && (!sprite_ || sprite
 
 void GameObject::setPosition(Vec3 position) {
     position_ = position;
-    if (physicsBody_) scene_->syncBody(*this);  // dust and other bodiless objects have nothing to move
+    if (physicsBody_ || body_) scene_->syncBody(*this);  // dust and other bodiless objects have nothing to move
 }
 
 void GameObject::setRotation(float degrees) {
     rotation_ = degrees;
-    if (physicsBody_) scene_->syncBody(*this);
+    if (physicsBody_ || body_) scene_->syncBody(*this);
 }
 
 Vec2 GameObject::right() const {

@@ -29,12 +29,16 @@ struct ColliderDef {
     bool uiOnly = false;     ///< an on-screen button: seen by point ray casts only, never by physics
 };
 
-enum class BodyType { Static, Kinematic, Dynamic };
+/// Particle: moves as a dynamic body that touches nothing would (gravity, damping, impulses), outside
+/// Box2D; its collider (a trigger) is seen by point ray casts only, never by contacts or overlap queries.
+/// For scenery that nothing in play reads, so that it costs the physics world nothing.
+enum class BodyType { Static, Kinematic, Dynamic, Particle };
 
 /// Rigid body. Objects with a collider and no body get a static one.
 struct BodyDef {
     BodyType type = BodyType::Dynamic;
     float gravityScale = 1.0f;
+    float linearDamping = 0.0f;  ///< per second: each step divides the velocity by 1 + step x this
     float density = 1.0f;       ///< kg per square world unit; mass = density x collider area
     float friction = 0.0f;
     bool fixedRotation = true;

@@ -9,6 +9,7 @@
 #include <numbers>
 
 #include "engine/GameObject.h"
+#include "engine/ParticleBody.h"
 
 namespace engine {
 
@@ -30,6 +31,7 @@ b2BodyType toBox2D(BodyType type) {
         case BodyType::Static: return b2_staticBody;
         case BodyType::Kinematic: return b2_kinematicBody;
         case BodyType::Dynamic: return b2_dynamicBody;
+        case BodyType::Particle: break;  // never made a Box2D body
     }
     return b2_staticBody;
 }
@@ -72,11 +74,24 @@ void PhysicsWorld::add(GameObject& object) {
     if (collider && collider->uiOnly()) collider = nullptr;
     if (!collider && !rigid) return;
 
+    if (rigid && rigid->def_.type == BodyType::Particle) {
+        rigid->particle_ = std::make_unique<ParticleBody>(rigid->def_, b2Vec2(object.position_.x, object.position_.y),
+                                                          object.rotation_ * kDegreesToRadians);
+        rigid->particle_->enabled = object.active_;
+        particles_.push_back(&object);
+        if (collider) {
+            collider->world_ = this;
+            refreshFixture(*collider);
+        }
+        return;
+    }
+
     b2BodyDef def;
     def.type = rigid ? toBox2D(rigid->def_.type) : b2_staticBody;
     def.position.Set(object.position_.x, object.position_.y);
     def.angle = object.rotation_ * kDegreesToRadians;
     def.gravityScale = rigid ? rigid->def_.gravityScale : 1.0f;
+    def.linearDamping = rigid ? rigid->def_.linearDamping : 0.0f;
     def.fixedRotation = rigid ? rigid->def_.fixedRotation : true;
     def.bullet = rigid && rigid->def_.bullet;
     def.enabled = object.active_;
@@ -91,6 +106,13 @@ void PhysicsWorld::add(GameObject& object) {
 }
 
 void PhysicsWorld::remove(GameObject& object) {
+    if (RigidBody* rigid = object.body(); rigid && rigid->particle_) {
+        rigid->particle_.reset();
+        const auto it = std::find(particles_.begin(), particles_.end(), &object);
+        *it = particles_.back();
+        particles_.pop_back();
+        return;
+    }
     if (!object.physicsBody_) return;
     if (Collider* collider = object.collider()) collider->fixture_ = nullptr;
     if (RigidBody* rigid = object.body()) rigid->body_ = nullptr;
@@ -100,9 +122,14 @@ void PhysicsWorld::remove(GameObject& object) {
 
 void PhysicsWorld::setBodyEnabled(GameObject& object, bool enabled) {
     if (object.physicsBody_) object.physicsBody_->SetEnabled(enabled);
+    if (RigidBody* rigid = object.body(); rigid && rigid->particle_) rigid->particle_->enabled = enabled;
 }
 
 void PhysicsWorld::syncTransform(GameObject& object) {
+    if (RigidBody* rigid = object.body(); rigid && rigid->particle_) {
+        rigid->particle_->setTransform(b2Vec2(object.position_.x, object.position_.y), object.rotation_ * kDegreesToRadians);
+        return;
+    }
     b2Body* body = object.physicsBody_;
     if (!body) return;
     body->SetTransform(b2Vec2(object.position_.x, object.position_.y), object.rotation_ * kDegreesToRadians);
@@ -110,6 +137,10 @@ void PhysicsWorld::syncTransform(GameObject& object) {
 }
 
 void PhysicsWorld::refreshFixture(Collider& collider) {
+    if (RigidBody* rigid = collider.owner_->body(); rigid && rigid->particle_) {
+        rigid->particle_->setCollider(collider.def_.enabled ? &collider.def_ : nullptr);
+        return;
+    }
     b2Body* body = collider.owner_->physicsBody_;
     if (!body) return;
     if (collider.fixture_) {
@@ -137,6 +168,14 @@ void PhysicsWorld::step(float seconds) {
     const std::clock_t started = measuring_ ? std::clock() : 0;
     world_->Step(seconds, 8, 3);
     if (measuring_) measuredSeconds_ += static_cast<double>(std::clock() - started) / CLOCKS_PER_SEC;
+    for (GameObject* object : particles_) {
+        ParticleBody& particle = *object->body()->particle_;
+        if (!particle.enabled) continue;
+        particle.step(seconds, world_->GetGravity());
+        object->position_.x = particle.position().x;
+        object->position_.y = particle.position().y;
+        if (!particle.fixedRotation()) object->rotation_ = particle.angle() / kDegreesToRadians;
+    }
     for (b2Body* body = world_->GetBodyList(); body; body = body->GetNext()) {
         if (body->GetType() == b2_staticBody || !body->IsEnabled()) continue;
         GameObject* object = objectOf(body);

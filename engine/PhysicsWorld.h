@@ -12,6 +12,7 @@ namespace engine {
 
 class Collider;
 class GameObject;
+class ParticleBody;
 
 /// Two colliders in contact; a notice goes to both objects.
 struct ContactPair {
@@ -28,8 +29,9 @@ public:
     PhysicsWorld(const PhysicsWorld&) = delete;
     PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
-    /// Gives the object a body (static when it has a collider but no rigid body) and its fixture.
-    /// Objects with neither, or with an on-screen button collider only, stay out of the world.
+    /// Gives the object a body (static when it has a collider but no rigid body) and its fixture, or a
+    /// particle body of the engine's own for a particle. Objects with neither, or with an on-screen button
+    /// collider only, stay out of the world.
     void add(GameObject& object);
     /// Frees the object's body; its contacts end without notices.
     void remove(GameObject& object);
@@ -40,7 +42,8 @@ public:
     /// Rebuilds or drops the collider's fixture after a change of its enabled or trigger flag.
     void refreshFixture(Collider& collider);
 
-    /// One world step of `seconds`; afterwards objects with moving bodies follow them.
+    /// One world step of `seconds` (particles step with it); afterwards objects with moving bodies follow
+    /// them.
     void step(float seconds);
     /// Trigger contacts that began during the last step, in the order Box2D found them; valid until the
     /// next step.
@@ -61,6 +64,7 @@ private:
     std::unique_ptr<b2World> world_;
     std::unique_ptr<Listener> listener_;
     std::vector<ContactPair> persisting_;  // kept to reuse its memory from tick to tick
+    std::vector<GameObject*> particles_;   // objects with a particle body, in no particular order
     bool measuring_ = false;
     double measuredSeconds_ = 0.0;
 };

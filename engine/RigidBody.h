@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/ObjectDef.h"
 #include "engine/Vec2.h"
 
@@ -8,12 +10,16 @@ class b2Body;
 namespace engine {
 
 class GameObject;
+class ParticleBody;
 
 /// A rigid body of the physics world. Its object's position follows the body after each physics tick;
 /// setting the object's position moves the body.
 class RigidBody {
 public:
-    RigidBody(GameObject& owner, const BodyDef& def) : owner_(&owner), def_(def) {}
+    RigidBody(GameObject& owner, const BodyDef& def);
+    ~RigidBody();
+    RigidBody(const RigidBody&) = delete;
+    RigidBody& operator=(const RigidBody&) = delete;
 
     GameObject& gameObject() const { return *owner_; }
     BodyType type() const { return def_.type; }
@@ -32,6 +38,7 @@ private:
     GameObject* owner_;
     BodyDef def_;
     b2Body* body_ = nullptr;
+    std::unique_ptr<ParticleBody> particle_;  // a particle's body instead, once in the world
 };
 
 }  // namespace engine

@@ -31,12 +31,16 @@ int storedMaxLevel(const engine::Behaviour& self) { return self.engine().store()
 
 bool groundUnder(const engine::Behaviour& self, float side, float radius) {
     const engine::Vec2 p = at(self);
+    const engine::Vec2 sensor{p.x + side * kSensorDx, p.y + kSensorDy};
+    engine::Scene& scene = self.scene();
     // Only something solid is ground, as for the hero: shots, leaves and raindrops are triggers, and one
     // inside a sensor beyond a ledge would otherwise walk the enemy off it. Its own collider still counts
     // as the first of the two, whatever it is.
     const engine::Collider* own = self.gameObject().collider();
+    // On a platform, nearly always, its own collider and a tile answer without a look at all the rest.
+    if (own && scene.overlaps(*own, sensor, radius) && scene.overlapsStaticSolid(sensor, radius, own)) return true;
     int found = 0;
-    for (const engine::Collider* c : self.scene().overlapCircle({p.x + side * kSensorDx, p.y + kSensorDy}, radius))
+    for (const engine::Collider* c : scene.overlapCircle(sensor, radius))
         if (c == own || !c->isTrigger()) ++found;
     return found > 1;
 }

@@ -10,6 +10,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/ParticleBody.h"
+#include "engine/StaticGrid.h"
 
 namespace engine {
 
@@ -59,7 +60,10 @@ public:
     std::vector<ContactPair> begins;
 };
 
-PhysicsWorld::PhysicsWorld() : world_(std::make_unique<b2World>(b2Vec2(0.0f, -9.81f))), listener_(std::make_unique<Listener>()) {
+PhysicsWorld::PhysicsWorld()
+    : world_(std::make_unique<b2World>(b2Vec2(0.0f, -9.81f))),
+      listener_(std::make_unique<Listener>()),
+      statics_(std::make_unique<StaticGrid>()) {
     world_->SetContactListener(listener_.get());
     world_->SetContactFilter(listener_.get());
     // Bodies moved by position must keep their contacts fresh; a sleeping body would stop reporting them.
@@ -114,14 +118,25 @@ void PhysicsWorld::remove(GameObject& object) {
         return;
     }
     if (!object.physicsBody_) return;
-    if (Collider* collider = object.collider()) collider->fixture_ = nullptr;
+    if (Collider* collider = object.collider()) {
+        if (collider->fixture_) statics_->remove(*collider->fixture_);
+        collider->fixture_ = nullptr;
+    }
     if (RigidBody* rigid = object.body()) rigid->body_ = nullptr;
     world_->DestroyBody(object.physicsBody_);
     object.physicsBody_ = nullptr;
 }
 
 void PhysicsWorld::setBodyEnabled(GameObject& object, bool enabled) {
-    if (object.physicsBody_) object.physicsBody_->SetEnabled(enabled);
+    if (b2Body* body = object.physicsBody_; body && body->IsEnabled() != enabled) {
+        body->SetEnabled(enabled);  // its proxies go, or are made anew
+        if (b2Fixture* fixture = staticFixture(object)) {
+            if (enabled)
+                statics_->add(*fixture);
+            else
+                statics_->remove(*fixture);
+        }
+    }
     if (RigidBody* rigid = object.body(); rigid && rigid->particle_) rigid->particle_->enabled = enabled;
 }
 
@@ -134,6 +149,13 @@ void PhysicsWorld::syncTransform(GameObject& object) {
     if (!body) return;
     body->SetTransform(b2Vec2(object.position_.x, object.position_.y), object.rotation_ * kDegreesToRadians);
     body->SetAwake(true);
+    if (b2Fixture* fixture = staticFixture(object); fixture && body->IsEnabled()) statics_->moved(*fixture);
+}
+
+b2Fixture* PhysicsWorld::staticFixture(GameObject& object) {
+    Collider* collider = object.collider();
+    if (!collider || !collider->fixture_ || !object.physicsBody_) return nullptr;
+    return object.physicsBody_->GetType() == b2_staticBody ? collider->fixture_ : nullptr;
 }
 
 void PhysicsWorld::refreshFixture(Collider& collider) {
@@ -144,6 +166,7 @@ void PhysicsWorld::refreshFixture(Collider& collider) {
     b2Body* body = collider.owner_->physicsBody_;
     if (!body) return;
     if (collider.fixture_) {
+        statics_->remove(*collider.fixture_);
         body->DestroyFixture(collider.fixture_);
         collider.fixture_ = nullptr;
     }
@@ -160,6 +183,7 @@ void PhysicsWorld::refreshFixture(Collider& collider) {
     fixture.friction = rigid ? rigid->def_.friction : 0.0f;
     fixture.userData.pointer = reinterpret_cast<uintptr_t>(&collider);
     collider.fixture_ = body->CreateFixture(&fixture);
+    if (body->GetType() == b2_staticBody && body->IsEnabled()) statics_->add(*collider.fixture_);
     body->SetAwake(true);
 }
 
@@ -200,62 +224,93 @@ const std::vector<ContactPair>& PhysicsWorld::persistingCollisions() {
     return persisting_;
 }
 
+namespace {
+
+// Whether a fixture's shape overlaps a circle, as Box2D's exact test says, mostly without running it.
+class CircleTest {
+public:
+    CircleTest(Vec2 center, float radius) {
+        circle_.m_radius = radius;
+        at_.p.Set(center.x, center.y);
+        at_.q.SetIdentity();  // what turning by 0 gives, without the sine and cosine
+    }
+    /// The circle's box: what a query of the tree (or the static grid) looks for.
+    b2AABB box() const {
+        b2AABB box;
+        box.lowerBound.Set(at_.p.x - circle_.m_radius, at_.p.y - circle_.m_radius);
+        box.upperBound.Set(at_.p.x + circle_.m_radius, at_.p.y + circle_.m_radius);
+        return box;
+    }
+    bool overlaps(const b2Fixture& fixture) const {
+        if (clearOf(fixture.GetAABB(0))) return false;
+        switch (reachOf(fixture)) {
+            case Reach::Out: return false;
+            case Reach::In: return true;
+            case Reach::TooCloseToCall: break;
+        }
+        return b2TestOverlap(&circle_, 0, fixture.GetShape(), 0, at_, fixture.GetBody()->GetTransform());
+    }
+
+private:
+    enum class Reach { In, Out, TooCloseToCall };
+    // The fixture's own box (its shape's skin included) lies clearly outside the circle, so the exact
+    // test would say no; most of the tree's candidates, whose boxes are padded, end here.
+    bool clearOf(const b2AABB& box) const {
+        const b2Vec2 c = at_.p;
+        const float dx = std::max({box.lowerBound.x - c.x, 0.0f, c.x - box.upperBound.x});
+        const float dy = std::max({box.lowerBound.y - c.y, 0.0f, c.y - box.upperBound.y});
+        const float reach = circle_.m_radius + kMargin;
+        return dx * dx + dy * dy > reach * reach;
+    }
+    // Every collider is a box upright in its body's frame (refreshFixture makes no other shape): the
+    // distance from the circle's centre to it, against the radius and the shape's skin, answers as the
+    // exact test would, except within a hair of the edge, which is left to the exact test.
+    Reach reachOf(const b2Fixture& fixture) const {
+        if (fixture.GetType() != b2Shape::e_polygon) return Reach::TooCloseToCall;
+        const auto& box = static_cast<const b2PolygonShape&>(*fixture.GetShape());
+        b2Vec2 low = box.m_vertices[0], high = box.m_vertices[0];
+        for (int i = 1; i < box.m_count; ++i) {
+            low = b2Min(low, box.m_vertices[i]);
+            high = b2Max(high, box.m_vertices[i]);
+        }
+        const b2Vec2 c = b2MulT(fixture.GetBody()->GetTransform(), at_.p);
+        const float dx = std::max({low.x - c.x, 0.0f, c.x - high.x});
+        const float dy = std::max({low.y - c.y, 0.0f, c.y - high.y});
+        const float distanceSquared = dx * dx + dy * dy;
+        const float reach = circle_.m_radius + box.m_radius;
+        if (distanceSquared < (reach - kMargin) * (reach - kMargin)) return Reach::In;
+        if (distanceSquared > (reach + kMargin) * (reach + kMargin)) return Reach::Out;
+        return Reach::TooCloseToCall;
+    }
+
+    b2CircleShape circle_;
+    b2Transform at_;
+};
+
+}  // namespace
+
 void PhysicsWorld::overlapCircle(Vec2 center, float radius, const std::function<bool(Collider&)>& visit) const {
     struct Query final : b2QueryCallback {
-        Query(Vec2 center, float radius, const std::function<bool(Collider&)>& visit) : visit(visit) {
-            circle.m_radius = radius;
-            at.Set(b2Vec2(center.x, center.y), 0.0f);
-        }
-        b2CircleShape circle;
-        b2Transform at;
-        const std::function<bool(Collider&)>& visit;
-        enum class Reach { In, Out, TooCloseToCall };
-
+        Query(const CircleTest& test, const std::function<bool(Collider&)>& visit) : test(test), visit(visit) {}
         bool ReportFixture(b2Fixture* fixture) override {
-            if (clearOf(fixture->GetAABB(0))) return true;
-            switch (reachOf(*fixture)) {
-                case Reach::Out: return true;
-                case Reach::In: break;
-                case Reach::TooCloseToCall:
-                    if (!b2TestOverlap(&circle, 0, fixture->GetShape(), 0, at, fixture->GetBody()->GetTransform()))
-                        return true;
-            }
-            return visit(*colliderOf(fixture));
+            return !test.overlaps(*fixture) || visit(*colliderOf(fixture));
         }
-        // The fixture's own box (its shape's skin included) lies clearly outside the circle, so the exact
-        // test would say no; most of the tree's candidates, whose boxes are padded, end here.
-        bool clearOf(const b2AABB& box) const {
-            const b2Vec2 c = at.p;
-            const float dx = std::max({box.lowerBound.x - c.x, 0.0f, c.x - box.upperBound.x});
-            const float dy = std::max({box.lowerBound.y - c.y, 0.0f, c.y - box.upperBound.y});
-            const float reach = circle.m_radius + kMargin;
-            return dx * dx + dy * dy > reach * reach;
-        }
-        // Every collider is a box upright in its body's frame (refreshFixture makes no other shape): the
-        // distance from the circle's centre to it, against the radius and the shape's skin, answers as the
-        // exact test would, except within a hair of the edge, which is left to the exact test.
-        Reach reachOf(const b2Fixture& fixture) const {
-            if (fixture.GetType() != b2Shape::e_polygon) return Reach::TooCloseToCall;
-            const auto& box = static_cast<const b2PolygonShape&>(*fixture.GetShape());
-            b2Vec2 low = box.m_vertices[0], high = box.m_vertices[0];
-            for (int i = 1; i < box.m_count; ++i) {
-                low = b2Min(low, box.m_vertices[i]);
-                high = b2Max(high, box.m_vertices[i]);
-            }
-            const b2Vec2 c = b2MulT(fixture.GetBody()->GetTransform(), at.p);
-            const float dx = std::max({low.x - c.x, 0.0f, c.x - high.x});
-            const float dy = std::max({low.y - c.y, 0.0f, c.y - high.y});
-            const float distanceSquared = dx * dx + dy * dy;
-            const float reach = circle.m_radius + box.m_radius;
-            if (distanceSquared < (reach - kMargin) * (reach - kMargin)) return Reach::In;
-            if (distanceSquared > (reach + kMargin) * (reach + kMargin)) return Reach::Out;
-            return Reach::TooCloseToCall;
-        }
-    } query(center, radius, visit);
-    b2AABB box;
-    box.lowerBound.Set(center.x - radius, center.y - radius);
-    box.upperBound.Set(center.x + radius, center.y + radius);
-    world_->QueryAABB(&query, box);
+        const CircleTest& test;
+        const std::function<bool(Collider&)>& visit;
+    };
+    const CircleTest test(center, radius);
+    Query query(test, visit);
+    world_->QueryAABB(&query, test.box());
+}
+
+void PhysicsWorld::overlapCircleStatic(Vec2 center, float radius, const std::function<bool(Collider&)>& visit) const {
+    const CircleTest test(center, radius);
+    statics_->query(test.box(), [&](b2Fixture& fixture) { return !test.overlaps(fixture) || visit(*colliderOf(&fixture)); });
+}
+
+bool PhysicsWorld::overlapsCircle(const Collider& collider, Vec2 center, float radius) const {
+    const b2Fixture* fixture = collider.fixture_;
+    return fixture && fixture->GetBody()->IsEnabled() && CircleTest(center, radius).overlaps(*fixture);
 }
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 
 #include "engine/Vec2.h"
 
+class b2Fixture;
 class b2World;
 
 namespace engine {
@@ -13,6 +14,7 @@ namespace engine {
 class Collider;
 class GameObject;
 class ParticleBody;
+class StaticGrid;
 
 /// Two colliders in contact; a notice goes to both objects.
 struct ContactPair {
@@ -53,6 +55,11 @@ public:
     /// Calls `visit` with each enabled collider whose shape overlaps the circle (triggers included), until it
     /// returns false.
     void overlapCircle(Vec2 center, float radius, const std::function<bool(Collider&)>& visit) const;
+    /// The same for the colliders of static bodies only, answered from a grid of them instead of Box2D's
+    /// tree: each of them that overlapCircle would visit, and no other.
+    void overlapCircleStatic(Vec2 center, float radius, const std::function<bool(Collider&)>& visit) const;
+    /// Whether overlapCircle would visit this collider.
+    bool overlapsCircle(const Collider& collider, Vec2 center, float radius) const;
 
     /// From now on adds up the processor time spent inside Box2D's world steps (benchmarks; off by default).
     void measureSteps() { measuring_ = true; }
@@ -61,10 +68,14 @@ public:
 
 private:
     class Listener;
+    // The fixture of an object with a static body, or null.
+    static b2Fixture* staticFixture(GameObject& object);
+
     std::unique_ptr<b2World> world_;
     std::unique_ptr<Listener> listener_;
     std::vector<ContactPair> persisting_;  // kept to reuse its memory from tick to tick
     std::vector<GameObject*> particles_;   // objects with a particle body, in no particular order
+    std::unique_ptr<StaticGrid> statics_;  // the fixtures of enabled static bodies
     bool measuring_ = false;
     double measuredSeconds_ = 0.0;
 };

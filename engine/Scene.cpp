@@ -186,6 +186,19 @@ bool Scene::overlapsMoreThan(Vec2 center, float radius, size_t count) const {
     return found > count;
 }
 
+bool Scene::overlapsStaticSolid(Vec2 center, float radius, const Collider* except) const {
+    bool found = false;
+    physics_.overlapCircleStatic(center, radius, [&](Collider& c) {
+        found = &c != except && !c.isTrigger() && takesPart(c.gameObject());
+        return !found;
+    });
+    return found;
+}
+
+bool Scene::overlaps(const Collider& collider, Vec2 center, float radius) const {
+    return takesPart(collider.gameObject()) && physics_.overlapsCircle(collider, center, radius);
+}
+
 RaycastHit Scene::raycastPoint(Vec2 point) const {
     GameObject* best = nullptr;
     for (const auto& o : objects_) {

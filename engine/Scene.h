@@ -67,6 +67,11 @@ public:
     std::span<Collider* const> overlapCircle(Vec2 center, float radius) const;
     /// Whether more than `count` of those colliders overlap the circle; stops looking once they do.
     bool overlapsMoreThan(Vec2 center, float radius, size_t count) const;
+    /// Whether one of those colliders, other than `except`, is a solid one of a static body (a tile):
+    /// answered from a grid of the static bodies, without a query of the whole physics world.
+    bool overlapsStaticSolid(Vec2 center, float radius, const Collider* except) const;
+    /// Whether this collider is one of those that overlapCircle finds.
+    bool overlaps(const Collider& collider, Vec2 center, float radius) const;
     /// The enabled collider under the point that is drawn on top (ties: the earliest created), on-screen
     /// buttons included.
     RaycastHit raycastPoint(Vec2 point) const;

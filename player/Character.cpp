@@ -72,7 +72,13 @@ void Character::fixedUpdate() {
     // adding impulse to impulse.
     IsGrounded = false;
     if (target && target->isTrigger()) return;
-    for (const engine::Collider* c : scene().overlapCircle(gameObject().position().xy(), kGroundRadius))
+    const engine::Vec2 at = gameObject().position().xy();
+    // On a tile, nearly always, the grid of the static bodies answers without a look at all the rest.
+    if (scene().overlapsStaticSolid(at, kGroundRadius, target)) {
+        IsGrounded = true;
+        return;
+    }
+    for (const engine::Collider* c : scene().overlapCircle(at, kGroundRadius))
         if (c != target && !c->isTrigger()) IsGrounded = true;
 }
 

@@ -165,6 +165,59 @@ TEST_F(Physics, OverlapCircleReachesEachBoxsSkinExactlyAndCountsLikeTheList) {
     }
 }
 
+TEST_F(Physics, TheStaticGridAnswersAsTheWholeWorldDoesWhereverTheStaticBodiesGo) {
+    // Tiles in a row, a tilted one, a floor over many cells, a static trigger, a switched-off tile, an
+    // inactive one, and moving solid bodies that the static answer must leave out.
+    fx.scene(R"({"name": "S", "objects": [
+        {"name": "A", "position": [-0.4, 0], "collider": {"size": [0.4, 0.4]}},
+        {"name": "B", "position": [0, 0], "collider": {"size": [0.4, 0.4]}},
+        {"name": "C", "position": [0.4, 0], "collider": {"size": [0.4, 0.4]}, "body": {"type": "static"}},
+        {"name": "Tilted", "position": [1.3, 0.5], "rotation": 30, "collider": {"size": [0.4, 0.4]}},
+        {"name": "Floor", "position": [0, -1.5], "collider": {"size": [8, 0.4]}},
+        {"name": "Trigger", "position": [-1.2, 0.4], "collider": {"size": [0.4, 0.4], "trigger": true}},
+        {"name": "Off", "position": [-0.8, 0.8], "collider": {"size": [0.4, 0.4], "enabled": false}},
+        {"name": "Asleep", "position": [0.8, 0.8], "active": false, "collider": {"size": [0.4, 0.4]}},
+        {"name": "Mover", "position": [-1.6, -0.6], "collider": {"size": [0.3, 0.3]}, "body": {"type": "dynamic", "gravity_scale": 0}},
+        {"name": "Slider", "position": [1.6, -0.6], "collider": {"size": [0.3, 0.3]}, "body": {"type": "kinematic"}}]})");
+    fx.start("S");
+    engine::Scene& scene = fx.current();
+    // The answer from the whole world: a solid collider of a static body among all that overlap.
+    auto fromTheWorld = [&](engine::Vec2 at, float r) {
+        for (engine::Collider* c : scene.overlapCircle(at, r)) {
+            engine::RigidBody* body = c->gameObject().body();
+            if (!c->isTrigger() && (!body || body->type() == engine::BodyType::Static)) return true;
+        }
+        return false;
+    };
+    int found = 0;
+    auto compareEverywhere = [&](const std::string& stage) {
+        for (float r : {0.01f, 0.001f, 0.2f})
+            for (float x = -2.0f; x <= 2.0f; x += 0.0137f)
+                for (float y = -2.0f; y <= 1.4f; y += 0.0173f) {
+                    const bool expected = fromTheWorld({x, y}, r);
+                    found += expected;
+                    ASSERT_EQ(scene.overlapsStaticSolid({x, y}, r, nullptr), expected)
+                        << stage << ": at (" << x << ", " << y << ") radius " << r;
+                }
+    };
+    compareEverywhere("as built");
+    // Moved a little (it keeps its box in the tree), moved far, switched, woken, turned solid, removed.
+    fx.find("B")->setPosition({0.05f, 0.03f, 0.0f});
+    fx.find("C")->setPosition({0.4f, 1.2f, 0.0f});
+    fx.find("Tilted")->setRotation(-10.0f);
+    fx.find("Off")->collider()->setEnabled(true);
+    fx.find("Asleep")->setActive(true);
+    fx.find("A")->setActive(false);
+    fx.find("Trigger")->collider()->setTrigger(false);
+    scene.destroy(*fx.find("Floor"));
+    fx.run(3);
+    compareEverywhere("changed");
+    EXPECT_GT(found, 1000);  // the sweeps did meet the tiles
+    // Leaving one collider out.
+    EXPECT_TRUE(scene.overlapsStaticSolid({0.4f, 1.2f}, 0.01f, nullptr));
+    EXPECT_FALSE(scene.overlapsStaticSolid({0.4f, 1.2f}, 0.01f, fx.find("C")->collider()));
+}
+
 TEST_F(Physics, PointRayCastPicksTheColliderDrawnOnTop) {
     fx.scene(R"({"name": "S", "objects": [
         {"name": "Back", "position": [0, 0], "sprite": {"name": "panel_pause", "layer": 60}, "collider": {"size": [3, 3], "ui": true}},

@@ -74,11 +74,15 @@ void BM_ReplayedLevel(benchmark::State& state, const std::string& file) {
     state.counters["frame_per_box2d"] = seconds / box2d;
     state.counters["frames_per_s"] = frames / seconds;
 }
-BENCHMARK_CAPTURE(BM_ReplayedLevel, Level_14, std::string("level_14_seed1.txt"))->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_ReplayedLevel, Level_12, std::string("level_12_seed1.txt"))->Unit(benchmark::kMillisecond);
 // The slowest frames of all 117 replays.
-BENCHMARK_CAPTURE(BM_ReplayedLevel, Level_13_seed3, std::string("level_13_seed3.txt"))->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_ReplayedLevel, Level_15_seed2, std::string("level_15_seed2.txt"))->Unit(benchmark::kMillisecond);
+const bool kReplayedLevels = [] {
+    for (const char* replay : {"level_15_seed3", "level_15_seed2", "level_14_seed1", "level_14_seed2", "level_14_seed3",
+                               "level_24_seed1", "level_24_seed2", "level_24_seed3", "level_13_seed3", "level_12_seed1"})
+        benchmark::RegisterBenchmark((std::string("BM_ReplayedLevel/") + replay).c_str(), BM_ReplayedLevel,
+                                     std::string(replay) + ".txt")
+            ->Unit(benchmark::kMillisecond);
+    return true;
+}();
 
 // Rows one unit apart, each a floor of tiles with one walking enemy that leaves dust as it goes.
 nlohmann::json crowdedScene(const std::string& name, int rows) {

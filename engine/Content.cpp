@@ -2,14 +2,15 @@
 
 #include <algorithm>
 #include <charconv>
-#include <fstream>
-#include <sstream>
+#include <optional>
+#include <system_error>
 
 #include "engine/BehaviourRegistry.h"
 #include "engine/ContentError.h"
 #include "engine/ContentReader.h"
 #include "engine/ContentSection.h"
 #include "engine/FieldKind.h"
+#include "engine/RegularFile.h"
 
 namespace engine {
 
@@ -35,21 +36,53 @@ std::string nameIn(const json& entry) {
     return it != entry.end() && it->is_string() ? it->get<std::string>() : "";
 }
 
+/// Bounds that all of our content fits many times over, so that a slip or a hostile file is refused with
+/// a message instead of taking the stack or the memory: a content file's size, JSON nesting (the copies and
+/// merges of templates recurse through it), a chain of derived templates, and the objects of one scene
+/// (Box2D's pair finding grows with their square when they overlap).
+constexpr std::size_t kMaxFileBytes = 16 << 20;
+constexpr int kMaxNesting = 64;
+constexpr std::size_t kMaxTemplateChain = 32;
+constexpr std::size_t kMaxSceneObjects = 500;
+
 json readJsonFile(const std::filesystem::path& path) {
-    std::ifstream in(path);
-    if (!in) throw ContentError(path.string(), "", "", "cannot be read");
-    try {
-        return json::parse(in);
-    } catch (const json::parse_error& e) {
-        throw ContentError(path.string(), "", "", std::string("malformed JSON: ") + e.what());
-    }
+    const RegularFile file = readRegularFile(path, kMaxFileBytes);
+    if (file.outcome != FileRead::Read) throw ContentError(path.string(), "", "", file.problem);
+    return Content::parseJson(file.bytes, path.string());
 }
 
+/// What is wrong with a folder entry that should be a regular file, or nothing.
+std::optional<std::string> entryProblem(const std::filesystem::directory_entry& entry) {
+    std::error_code error;
+    const std::filesystem::file_status status = entry.status(error);
+    if (status.type() == std::filesystem::file_type::not_found && entry.is_symlink(error)) return "is a link to nothing";
+    if (error == std::errc::too_many_symbolic_link_levels) return "cannot be read: its symbolic links go round in a loop";
+    if (error) return "cannot be read: " + error.message();
+    switch (status.type()) {
+        case std::filesystem::file_type::regular: break;
+        case std::filesystem::file_type::directory: return "is a folder, not a file";
+        case std::filesystem::file_type::fifo: return "is a FIFO, not a regular file";
+        case std::filesystem::file_type::character:
+        case std::filesystem::file_type::block: return "is a device, not a regular file";
+        default: return "is not a regular file";
+    }
+    if (entry.file_size(error) > kMaxFileBytes) return "is larger than " + std::to_string(kMaxFileBytes) + " bytes";
+    return std::nullopt;
+}
+
+/// The files of `dir` with the extension, sorted. Anything of that name that is not a readable regular
+/// file is an error naming it: skipping it would only fail later, further from the cause.
 std::vector<std::filesystem::path> filesIn(const std::filesystem::path& dir, const std::string& extension) {
     std::vector<std::filesystem::path> files;
-    if (!std::filesystem::is_directory(dir)) return files;
-    for (const auto& entry : std::filesystem::directory_iterator(dir))
-        if (entry.is_regular_file() && entry.path().extension() == extension) files.push_back(entry.path());
+    std::error_code error;
+    if (!std::filesystem::is_directory(dir, error)) return files;
+    std::filesystem::directory_iterator it(dir, error);
+    for (; !error && it != std::filesystem::directory_iterator(); it.increment(error)) {
+        if (it->path().extension() != extension) continue;
+        if (const auto problem = entryProblem(*it)) throw ContentError(it->path().string(), "", "", *problem);
+        files.push_back(it->path());
+    }
+    if (error) throw ContentError(dir.string(), "", "", "cannot be listed: " + error.message());
     std::sort(files.begin(), files.end());
     return files;
 }
@@ -181,10 +214,47 @@ BehaviourDef parseBehaviour(ContentSection& s) {
     return behaviour;
 }
 
+/// A tap, a lookup by name or a field means the first object of its name, so a button or an object with
+/// behaviours must have a name of its own in its scene. Plain scenery may share one (rows of tiles do).
+void refuseAmbiguousNames(const SceneDef& scene) {
+    auto distinct = [](const ObjectDef& def) { return !def.behaviours.empty() || (def.collider && def.collider->uiOnly); };
+    std::map<std::string, const ObjectDef*> first;
+    std::set<std::string> needOwnName;
+    for (const auto& object : scene.objects) {
+        const ObjectDef& def = object.def;
+        const auto [seen, isNew] = first.emplace(def.name, &def);
+        if (distinct(def)) needOwnName.insert(def.name);
+        if (!isNew && needOwnName.count(def.name))
+            throw ContentError(def.origin, def.name, "",
+                               "a second object of this name in scene \"" + scene.name +
+                                   "\" (a button or an object with behaviours needs a name of its own)");
+    }
+}
+
 }  // namespace
 
+json Content::parseJson(std::string_view text, const std::string& origin) {
+    auto malformed = [&origin](const std::string& problem) { return ContentError(origin, "", "", "malformed JSON: " + problem); };
+    // The parser would end at a NUL and take the bytes after it for nothing.
+    if (const std::size_t nul = text.find('\0'); nul != std::string_view::npos)
+        throw malformed("a NUL byte at offset " + std::to_string(nul));
+    struct TooDeep {};
+    try {
+        return json::parse(text, [](int depth, json::parse_event_t event, json&) {
+            const bool opens = event == json::parse_event_t::object_start || event == json::parse_event_t::array_start;
+            if (opens && depth >= kMaxNesting) throw TooDeep{};
+            return true;
+        });
+    } catch (const TooDeep&) {
+        throw malformed("lists and objects nested deeper than " + std::to_string(kMaxNesting) + " levels");
+    } catch (const json::exception& e) {
+        throw malformed(e.what());
+    }
+}
+
 Content Content::loadDirectory(const std::filesystem::path& root, const BehaviourRegistry& registry) {
-    if (!std::filesystem::is_directory(root)) throw ContentError(root.string(), "", "", "content folder not found");
+    std::error_code error;
+    if (!std::filesystem::is_directory(root, error)) throw ContentError(root.string(), "", "", "content folder not found");
     Content content;
     content.root_ = root;
     for (const auto& file : filesIn(root / "sprites", ".png")) content.addSprite(file.stem().string());
@@ -235,6 +305,7 @@ void Content::addAnimationSet(ContentSection& s) {
         }
     });
     if (!hasStates) s.fail("states", "expected {\"0\": {...}, ...}");
+    animationOrigins_.emplace(set.name, s.reader().origin());
     animations_.emplace(set.name, std::move(set));
 }
 
@@ -246,13 +317,20 @@ const json& Content::resolvedTemplateJson(const std::string& name, const std::st
     if (!visiting.insert(name).second) throw ContentError(origin, name, "template", "templates derive from each other in a loop");
     const json& own = raw->second;
     json merged = own;
+    std::size_t bases = 0;
     if (own.contains("template")) {
         const ContentReader r{templateOrigins_[name], name};
         const std::string base = r.string(own["template"], "template");
         if (!rawTemplates_.count(base)) r.fail("template", "unknown template \"" + base + "\"");
+        const std::string tooLong = "derives through more than " + std::to_string(kMaxTemplateChain) + " templates";
+        // Checked on the way down too: each base is resolved first, one call deeper.
+        if (visiting.size() > kMaxTemplateChain) r.fail("template", tooLong);
         merged = mergeOverrides(resolvedTemplateJson(base, templateOrigins_[name], visiting), own, r);
         merged["name"] = name;
+        bases = templateBases_.at(base) + 1;
+        if (bases > kMaxTemplateChain) r.fail("template", tooLong);
     }
+    templateBases_.emplace(name, bases);
     visiting.erase(name);
     return resolvedTemplates_.emplace(name, std::move(merged)).first->second;
 }
@@ -305,7 +383,8 @@ void Content::addScene(const json& document, const std::string& origin) {
     ContentReader r{origin, ""};
     auto scene = std::make_unique<SceneDef>();
     scene->origin = origin;
-    json entries = json::array();
+    // Each object with the file it comes from: a part's objects are reported against the part.
+    std::vector<std::pair<const json*, std::string>> entries;
     ContentSection::parse(document, r, "", [&](ContentSection& s) {
         scene->name = s.required("name");
         r.setObject("scene " + scene->name);
@@ -323,11 +402,16 @@ void Content::addScene(const json& document, const std::string& origin) {
             const std::string partName = r.string(part, "include");
             const auto it = parts_.find(partName);
             if (it == parts_.end()) r.fail("include", "unknown part \"" + partName + "\"");
-            for (const auto& entry : it->second) entries.push_back(entry);
+            const std::string partOrigin = it->second.origin + " (included by scene \"" + scene->name + "\")";
+            for (const auto& entry : it->second.objects) entries.emplace_back(&entry, partOrigin);
         }
-        for (const auto& entry : s.list("objects")) entries.push_back(entry);
+        for (const auto& entry : s.list("objects")) entries.emplace_back(&entry, origin);
+        if (entries.size() > kMaxSceneObjects)
+            r.fail("", "builds " + std::to_string(entries.size()) + " objects; a scene may build at most " +
+                           std::to_string(kMaxSceneObjects));
     });
-    for (const auto& entry : entries) scene->objects.push_back(sceneObject(entry, origin));
+    for (const auto& [entry, from] : entries) scene->objects.push_back(sceneObject(*entry, from));
+    refuseAmbiguousNames(*scene);
     scenes_.emplace(scene->name, std::move(scene));
 }
 
@@ -374,7 +458,8 @@ void Content::validate(const BehaviourRegistry& registry) const {
         for (const auto& [state, clip] : set.clips)
             for (const auto& frame : clip.frames)
                 if (!hasSprite(frame))
-                    throw ContentError("animation set " + name, "", "states." + std::to_string(state), "unknown sprite \"" + frame + "\"");
+                    throw ContentError(animationOrigins_.at(name), name, "states." + std::to_string(state),
+                                       "unknown sprite \"" + frame + "\"");
     for (const auto& [name, def] : templates_) validateObject(*def, nullptr, registry);
     for (const auto& [name, scene] : scenes_)
         for (const auto& object : scene->objects) validateObject(object.def, scene.get(), registry);
@@ -388,9 +473,9 @@ void Content::validateObject(const ObjectDef& def, const SceneDef* scene, const 
         r.fail("animator.set", "unknown animation set \"" + def.animator->set + "\"");
     if (def.body && def.body->type == BodyType::Particle && def.collider && !def.collider->trigger)
         r.fail("collider.trigger", "a particle touches nothing, so its collider must be a trigger");
-    auto sceneHasObject = [scene](const std::string& name) {
-        return std::any_of(scene->objects.begin(), scene->objects.end(),
-                           [&](const SceneObjectDef& o) { return o.def.name == name; });
+    auto objectsNamed = [scene](const std::string& name) {
+        return std::count_if(scene->objects.begin(), scene->objects.end(),
+                             [&](const SceneObjectDef& o) { return o.def.name == name; });
     };
     for (const auto& behaviour : def.behaviours) {
         const std::string& cls = behaviour.className;
@@ -405,7 +490,10 @@ void Content::validateObject(const ObjectDef& def, const SceneDef* scene, const 
             if (it->second.access != Access::Public) r.fail(where, "private field cannot be set");
             auto checkObjectName = [&](const json& v) {
                 const std::string name = r.string(v, where);
-                if (scene && !sceneHasObject(name)) r.fail(where, "no object \"" + name + "\" in this scene");
+                if (!scene) return;
+                const long named = objectsNamed(name);
+                if (named == 0) r.fail(where, "no object \"" + name + "\" in this scene");
+                if (named > 1) r.fail(where, "\"" + name + "\" names " + std::to_string(named) + " objects in this scene");
             };
             switch (it->second.kind) {
                 case FieldKind::Int: r.integer(value, where); break;
@@ -441,7 +529,7 @@ void Content::validateObject(const ObjectDef& def, const SceneDef* scene, const 
 void Content::addPart(const std::string& name, const json& document, const std::string& origin) {
     const ContentReader r{origin, ""};
     if (parts_.count(name)) r.fail("", "part \"" + name + "\" defined twice");
-    ContentSection::parse(document, r, "", [&](ContentSection& s) { parts_.emplace(name, s.list("objects")); });
+    ContentSection::parse(document, r, "", [&](ContentSection& s) { parts_.emplace(name, Part{s.list("objects"), origin}); });
 }
 
 const ObjectDef* Content::findTemplate(const std::string& name) const {

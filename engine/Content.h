@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
+#include <string_view>
 
 #include "engine/AnimationSet.h"
 #include "engine/ObjectDef.h"
@@ -24,11 +25,18 @@ class ContentSection;
 /// clip), music/*.ogg.
 /// Every loading function throws ContentError naming the file, the object and the field: each value is
 /// checked for its kind and range as it is read (finite numbers, sizes the physics accepts, integers
-/// within int, families of at most 1000 scenes), and keys that nothing reads are refused.
+/// within int, families of at most 1000 scenes), and keys that nothing reads are refused. Bounds keep
+/// hostile content from taking the stack or the memory: files of at most 16 MiB, nesting of at most 64
+/// levels, templates derived through at most 32 others, scenes of at most 500 objects. Anything in a
+/// content folder with a content file's extension must be a readable regular file; a button or an object
+/// with behaviours must have a name of its own in its scene, and a field must name one object.
 class Content {
 public:
     /// Reads a whole content folder and validates it against the registry.
     static Content loadDirectory(const std::filesystem::path& root, const BehaviourRegistry& registry);
+    /// A content file's text as JSON; throws ContentError naming `origin` when it is malformed, holds a NUL
+    /// byte, a number beyond double or lists and objects nested deeper than 64 levels.
+    static nlohmann::json parseJson(std::string_view text, const std::string& origin);
 
     void addSprite(const std::string& name) { sprites_.insert(name); }
     void addClip(const std::string& name) { clips_.insert(name); }
@@ -65,10 +73,16 @@ private:
     std::map<std::string, nlohmann::json> rawTemplates_;
     std::map<std::string, std::string> templateOrigins_;
     std::map<std::string, nlohmann::json> resolvedTemplates_;
+    std::map<std::string, std::size_t> templateBases_;  ///< how many templates each derives through
     std::map<std::string, std::unique_ptr<ObjectDef>> templates_;
     std::map<std::string, std::unique_ptr<SceneDef>> scenes_;
-    std::map<std::string, nlohmann::json> parts_;
+    struct Part {
+        nlohmann::json objects;
+        std::string origin;
+    };
+    std::map<std::string, Part> parts_;
     std::map<std::string, AnimationSet> animations_;
+    std::map<std::string, std::string> animationOrigins_;  ///< the file of each animation set
     std::set<std::string> sprites_;
     std::set<std::string> clips_;
     std::set<std::string> tracks_;

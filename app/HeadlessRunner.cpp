@@ -29,6 +29,7 @@ engine::HeadlessConfig configFrom(const Options& o) {
     config.adResult = o.adResult == AdResult::Finished  ? engine::ShowResult::Finished
                       : o.adResult == AdResult::Skipped ? engine::ShowResult::Skipped
                                                         : engine::ShowResult::Failed;
+    config.keepEvents = o.dump.has_value();
     return config;
 }
 
@@ -64,12 +65,14 @@ int runHeadless(const Options& options, const engine::Content& content, const en
 
     engine::HeadlessSession session(content, registry, store, configFrom(options));
     session.start(*first);
-    size_t traced = 0;
+    int traced = 0;
+    // At most one scene load a frame (and startScene's before the first), so the latest is the only new one.
     auto trace = [&] {
-        const auto& loads = session.engine().sceneLoads();
-        for (; traced < loads.size(); ++traced)
-            if (options.trace)
-                engine::logTrace("frame " + std::to_string(loads[traced].frame) + ": scene \"" + loads[traced].scene + "\"");
+        const engine::Engine& engine = session.engine();
+        if (traced == engine.sceneLoadCount()) return;
+        traced = engine.sceneLoadCount();
+        const engine::SceneLoad& load = engine.lastSceneLoad();
+        if (options.trace) engine::logTrace("frame " + std::to_string(load.frame) + ": scene \"" + load.scene + "\"");
     };
     trace();
     ScriptPlayer player(1);

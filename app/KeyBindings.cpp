@@ -1,14 +1,18 @@
 #include "app/KeyBindings.h"
 
-#include <fstream>
 #include <set>
 #include <sstream>
 
 #include "engine/Log.h"
+#include "engine/RegularFile.h"
 
 namespace app {
 
 namespace {
+
+// A keys file is a few lines: anything much larger is not one, and a file of junk gets this many warnings.
+constexpr std::size_t kMaxFileBytes = 64 << 10;
+constexpr int kMaxWarnings = 20;
 
 constexpr GameAction kActions[] = {GameAction::Jump,  GameAction::Fire,  GameAction::Reverse, GameAction::Left,
                                    GameAction::Right, GameAction::Pause, GameAction::Play,    GameAction::Back};
@@ -48,22 +52,26 @@ const char* KeyBindings::name(GameAction action) {
 }
 
 KeyBindings KeyBindings::fromFile(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    if (!in) return {};
-    std::stringstream text;
-    text << in.rdbuf();
-    return parse(text.str(), file.string());
+    const engine::RegularFile read = engine::readRegularFile(file, kMaxFileBytes);
+    if (read.outcome == engine::FileRead::Missing) return {};
+    if (read.outcome != engine::FileRead::Read) {
+        engine::logWarning(file.string() + " " + read.problem + "; the default keys are used");
+        return {};
+    }
+    return parse(read.bytes, file.string());
 }
 
 KeyBindings KeyBindings::parse(const std::string& text, const std::string& origin) {
     std::map<SDL_Keycode, GameAction> given;
     std::istringstream in(text);
     std::string raw;
+    int warnings = 0;
     for (int number = 1; std::getline(in, raw); ++number) {
         const std::string line = trimmed(raw);
         if (line.empty() || line[0] == '#') continue;
         auto warn = [&](const std::string& problem) {
-            engine::logWarning(origin + ":" + std::to_string(number) + ": " + problem + " (\"" + line + "\"); line ignored");
+            if (++warnings <= kMaxWarnings)
+                engine::logWarning(origin + ":" + std::to_string(number) + ": " + problem + " (\"" + line + "\"); line ignored");
         };
         const size_t eq = line.find('=');
         if (eq == std::string::npos) {
@@ -86,6 +94,8 @@ KeyBindings KeyBindings::parse(const std::string& text, const std::string& origi
             given[key] = *action;
         }
     }
+    if (warnings > kMaxWarnings)
+        engine::logWarning(origin + ": " + std::to_string(warnings - kMaxWarnings) + " more bad lines ignored");
     KeyBindings bindings;
     std::set<GameAction> rebound;
     for (const auto& [key, action] : given) rebound.insert(action);

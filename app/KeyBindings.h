@@ -27,7 +27,9 @@ public:
     /// keypad's) play, Escape (and Android's Back) back.
     KeyBindings();
 
-    /// The defaults changed by `file`; a missing file leaves the defaults. Warnings go to the engine's log.
+    /// The defaults changed by `file`; a missing file leaves the defaults, and so does one that is not a
+    /// regular file of at most 64 KiB (a FIFO, a device, a folder), with one warning. Warnings go to the
+    /// engine's log: one for each of the first 20 bad lines, then one counting the rest.
     static KeyBindings fromFile(const std::filesystem::path& file);
     /// The same from the file's text; `origin` names it in warnings.
     static KeyBindings parse(const std::string& text, const std::string& origin);

@@ -15,6 +15,7 @@
 #include "engine/Engine.h"
 #include "engine/HeadlessSession.h"
 #include "engine/Log.h"
+#include "engine/RegularFile.h"
 #include "engine/sdl/LoadError.h"
 #include "engine/sdl/SdlRenderer.h"
 #include "engine/sdl/TextCache.h"
@@ -66,9 +67,26 @@ struct Canvas {
     }
 
     bool save(const std::filesystem::path& file) {
-        if (IMG_SavePNG(surface, file.c_str()) == 0) return true;
-        engine::logError("cannot write the picture " + file.string() + ": " + SDL_GetError());
-        return false;
+        // Encoded in memory first: SDL_image does not report a failed write, and a full disk would leave a
+        // short picture behind with success reported.
+        std::string png;
+        SDL_RWops* out = SDL_AllocRW();
+        if (!out) return fail(std::string("cannot encode the picture: ") + SDL_GetError());
+        out->type = SDL_RWOPS_UNKNOWN;
+        out->hidden.unknown.data1 = &png;
+        out->size = [](SDL_RWops*) -> Sint64 { return -1; };
+        out->seek = [](SDL_RWops*, Sint64, int) -> Sint64 { return -1; };
+        out->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+        out->write = [](SDL_RWops* rw, const void* data, size_t size, size_t count) {
+            static_cast<std::string*>(rw->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
+            return count;
+        };
+        out->close = [](SDL_RWops*) { return 0; };
+        const bool encoded = IMG_SavePNG_RW(surface, out, 0) == 0;
+        SDL_FreeRW(out);
+        if (!encoded) return fail("cannot encode the picture " + file.string() + ": " + SDL_GetError());
+        if (const auto problem = engine::writeWholeFile(file, png)) return fail("the picture " + file.string() + " " + *problem);
+        return true;
     }
 
     static bool fail(const std::string& why) {

@@ -22,6 +22,7 @@ Scene& Engine::scene() {
 
 void Engine::startScene(const std::string& name, ScenePreparation prepare) {
     if (!content_.findScene(name)) throw std::invalid_argument("unknown scene \"" + name + "\"");
+    const StoreChanges changes(platform_.store);
     pendingLoad_.reset();
     pendingPreparation_ = nullptr;
     replaceScene(name, prepare);
@@ -42,7 +43,9 @@ void Engine::replaceScene(const std::string& name, const ScenePreparation& prepa
     timeScale_ = 1.0f;
     physicsDebt_ = 0.0;
     sceneHoldsMusic_ = false;
-    sceneLoads_.push_back({frame_, name});
+    lastSceneLoad_ = {frame_, name};
+    ++sceneLoadCount_;
+    if (keepSceneLoads_) sceneLoads_.push_back(lastSceneLoad_);
     const SceneDef& def = *content_.findScene(name);
     music_.want(def.music);
     scene_ = std::make_unique<Scene>(*this, def, viewportWidth_, viewportHeight_);
@@ -73,6 +76,9 @@ void Engine::setViewport(int width, int height) {
 }
 
 void Engine::step(double seconds) {
+    // Whatever a frame changes in the store is saved at its end in one write, so a purchase, a gift or a
+    // first run's defaults are on disk whole or not at all, whenever the game is stopped.
+    const StoreChanges changes(platform_.store);
     ++frame_;
     input_.newFrame();
     if (pendingLifecycle_ && scene_) scene_->tellLifecycle(*pendingLifecycle_, frame_);

@@ -48,6 +48,7 @@ struct SceneLoad {
 ///    load takes effect (the old scene is discarded whole and the time scale returns to 1);
 /// 6. the music follows: the scene's track (a scene without one keeps what plays), on while the registry's
 ///    music switch is, paused while the scene holds it, an advert covers the screen or the app is suspended.
+/// What a frame changes in the settings store is saved once, at the frame's end (StoreChanges).
 class Engine {
 public:
     static constexpr float kFixedStep = 0.02f;
@@ -89,8 +90,18 @@ public:
     void holdMusic(bool held) { sceneHoldsMusic_ = held; }
     const Content& content() const { return content_; }
     const BehaviourRegistry& registry() const { return registry_; }
-    /// Every scene load so far, startScene included (at frame 0 before the first frame).
+    /// Every scene load so far, startScene included (at frame 0 before the first frame), while they are
+    /// kept (the default); see keepSceneLoads.
     const std::vector<SceneLoad>& sceneLoads() const { return sceneLoads_; }
+    /// False forgets the list above from now on, for runs that never read it; the count and the latest
+    /// load are kept either way.
+    void keepSceneLoads(bool keep) {
+        keepSceneLoads_ = keep;
+        if (!keep) sceneLoads_.clear();
+    }
+    int sceneLoadCount() const { return sceneLoadCount_; }
+    /// The latest scene load; frame 0 and no scene before the first.
+    const SceneLoad& lastSceneLoad() const { return lastSceneLoad_; }
     /// The app was suspended (true) or resumed (false); see Lifecycle. A repeat of the current state does
     /// nothing. Sound and music are held at once while suspended; the scene's objects hear the change at
     /// the start of the next frame, after input.
@@ -118,6 +129,9 @@ private:
     bool suspended_ = false;
     bool sceneHoldsMusic_ = false;
     std::vector<SceneLoad> sceneLoads_;
+    bool keepSceneLoads_ = true;
+    int sceneLoadCount_ = 0;
+    SceneLoad lastSceneLoad_;
     int frame_ = 0;
     float frameTime_ = 0.0f;
     float timeScale_ = 1.0f;

@@ -22,6 +22,8 @@ struct EventLog {
         std::string track;
     };
     int frame = 0;
+    /// False: the lists stay empty (nobody will read them), so an endless run keeps its memory.
+    bool keep = true;
     std::vector<Clip> clips;
     std::vector<Music> music;
     std::vector<int> vibrations;

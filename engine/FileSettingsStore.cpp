@@ -1,6 +1,7 @@
 #include "engine/FileSettingsStore.h"
 
 #include "engine/Log.h"
+#include "engine/RegularFile.h"
 #include "engine/SettingsKey.h"
 #include "engine/sdl/SdlPaths.h"
 
@@ -46,39 +47,8 @@ std::string errnoText(int error) { return std::strerror(error); }
 
 fs::path folderOf(const fs::path& path) { return path.has_parent_path() ? path.parent_path() : fs::path("."); }
 
-enum class ReadOutcome { Missing, Read, NotRegular, Failed };
-
-// Opens without blocking (a FIFO would otherwise wait for a writer) and reads only regular files.
-ReadOutcome readWholeFile(const fs::path& path, std::string& text, std::string& error) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        if (errno == ENOENT || errno == ENOTDIR) {
-            return ReadOutcome::Missing;
-        }
-        error = "cannot open: " + errnoText(errno);
-        return ReadOutcome::Failed;
-    }
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
-        return ReadOutcome::NotRegular;
-    }
-    char buffer[4096];
-    for (;;) {
-        const ssize_t count = ::read(fd, buffer, sizeof buffer);
-        if (count > 0) {
-            text.append(buffer, static_cast<std::size_t>(count));
-        } else if (count == 0) {
-            break;
-        } else if (errno != EINTR) {
-            error = "cannot read: " + errnoText(errno);
-            ::close(fd);
-            return ReadOutcome::Failed;
-        }
-    }
-    ::close(fd);
-    return ReadOutcome::Read;
-}
+// A settings file is a few short lines: one far larger is not ours to read whole.
+constexpr std::size_t kMaxFileBytes = 1 << 20;
 
 // Follows symbolic links to the file they end at, which need not exist yet; nothing when they loop.
 std::optional<fs::path> followLinks(fs::path path) {
@@ -392,6 +362,20 @@ void FileSettingsStore::set(const std::string& key, int value) {
         }
         entry->second = value;
     }
+    if (changeGroups_ > 0) {
+        unsaved_ = true;
+    } else if (saving_) {
+        save();
+    }
+}
+
+void FileSettingsStore::beginChanges() { ++changeGroups_; }
+
+void FileSettingsStore::endChanges() {
+    if (changeGroups_ == 0 || --changeGroups_ > 0 || !unsaved_) {
+        return;
+    }
+    unsaved_ = false;
     if (saving_) {
         save();
     }
@@ -409,23 +393,23 @@ void FileSettingsStore::load() {
     }
     file_ = *target;
     removeLeftoverTemporaries(file_);
-    std::string text;
-    std::string problem;
-    switch (readWholeFile(file_, text, problem)) {
-    case ReadOutcome::Missing:
+    const RegularFile file = readRegularFile(file_, kMaxFileBytes);
+    switch (file.outcome) {
+    case FileRead::Missing:
         return;
-    case ReadOutcome::NotRegular:
+    case FileRead::NotRegular:
         refuse("it is not a regular file");
         return;
-    case ReadOutcome::Failed:
-        keepCorruptFileAside(problem);
+    case FileRead::TooLarge:
+    case FileRead::Failed:
+        keepCorruptFileAside(file.problem);
         return;
-    case ReadOutcome::Read:
+    case FileRead::Read:
         break;
     }
-    const Dropped dropped = parseSettings(text, values_);
+    const Dropped dropped = parseSettings(file.bytes, values_);
     if (dropped.count > 0) {
-        keepOriginalAside(text, dropped.lines);
+        keepOriginalAside(file.bytes, dropped.lines);
     }
 }
 

@@ -40,13 +40,17 @@ public:
 
     bool has(const std::string& key) const override;
     int get(const std::string& key) const override;
-    /// Stores the value; when it changed or the key is new, rewrites the file before returning
-    /// (temporary file, fsync, rename over the old file, fsync of the folder), creating the folder if
+    /// Stores the value; when it changed or the key is new, rewrites the file before returning (or, inside
+    /// beginChanges, at the outermost endChanges) (temporary file, fsync, rename over the old file, fsync
+    /// of the folder), creating the folder if
     /// missing. A failed save logs one warning per store; later changes still try to save.
     /// A key that is empty or holds anything but letters, digits and '_' is a programming error:
     /// it asserts in debug builds and is ignored otherwise.
     void set(const std::string& key, int value) override;
     std::vector<std::pair<std::string, int>> entries() const override;
+    void beginChanges() override;
+    /// The outermost end saves once what changed since the outermost begin.
+    void endChanges() override;
 
 private:
     void load();
@@ -61,6 +65,8 @@ private:
     // False once a file could not be kept aside or is not ours to replace: saving would overwrite it.
     bool saving_ = true;
     bool warnedSaveFailure_ = false;
+    int changeGroups_ = 0;       // beginChanges calls not yet ended
+    bool unsaved_ = false;       // a value changed inside them
 };
 
 }  // namespace engine

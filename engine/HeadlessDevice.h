@@ -10,7 +10,9 @@ class HeadlessDevice final : public DeviceServices {
 public:
     HeadlessDevice(EventLog& log, bool android, bool network) : log_(log), android_(android), network_(network) {}
 
-    void vibrate() override { log_.vibrations.push_back(log_.frame); }
+    void vibrate() override {
+        if (log_.keep) log_.vibrations.push_back(log_.frame);
+    }
     void quit() override {
         if (log_.quitFrame == 0) log_.quitFrame = log_.frame;
     }

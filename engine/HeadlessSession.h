@@ -22,6 +22,9 @@ struct HeadlessConfig {
     bool network = true;
     ScriptedAdService::Availability ads = ScriptedAdService::Availability::Ready;
     ShowResult adResult = ShowResult::Finished;
+    /// Keep the clips, music events, vibrations, adverts and scene loads for dump(); a run that dumps
+    /// nothing turns it off, so its memory stays flat however long it runs.
+    bool keepEvents = true;
 };
 
 /// The engine without a window: fixed frame time, a virtual clock, recorded sound, vibration and adverts,

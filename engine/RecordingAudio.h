@@ -11,7 +11,7 @@ class RecordingAudio final : public AudioOutput {
 public:
     explicit RecordingAudio(EventLog& log) : log_(log) {}
     void play(const std::string& clip) override {
-        if (!log_.soundPaused) log_.clips.push_back({log_.frame, clip});
+        if (!log_.soundPaused && log_.keep) log_.clips.push_back({log_.frame, clip});
     }
     void setPaused(bool paused) override { log_.soundPaused = paused; }
     void startMusic(const std::string& track) override {
@@ -26,7 +26,9 @@ public:
     void resumeMusic() override { record("resume"); }
 
 private:
-    void record(const char* event) { log_.music.push_back({log_.frame, event, track_}); }
+    void record(const char* event) {
+        if (log_.keep) log_.music.push_back({log_.frame, event, track_});
+    }
 
     EventLog& log_;
     std::string track_;

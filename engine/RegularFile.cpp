@@ -42,7 +42,7 @@ RegularFile readRegularFile(const std::filesystem::path& path, std::size_t maxBy
 #ifdef HOPSHOT_POSIX_FILES
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
-        if (errno == ENOENT) return refused(FileRead::Missing, "does not exist");
+        if (errno == ENOENT || errno == ENOTDIR) return refused(FileRead::Missing, "does not exist");
         return refused(FileRead::Failed, openProblem(errno));
     }
     struct stat info {};
@@ -97,6 +97,37 @@ RegularFile readRegularFile(const std::filesystem::path& path, std::size_t maxBy
     }
     if (in.bad()) return refused(FileRead::Failed, "cannot be read");
     return file;
+#endif
+}
+
+std::optional<std::string> writeWholeFile(const std::filesystem::path& path, std::string_view bytes) {
+#ifdef HOPSHOT_POSIX_FILES
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return std::string("cannot be created: ") + std::strerror(errno);
+    int error = 0;
+    while (!bytes.empty() && error == 0) {
+        const ssize_t count = ::write(fd, bytes.data(), bytes.size());
+        if (count > 0) bytes.remove_prefix(static_cast<std::size_t>(count));
+        else if (count == 0) error = EIO;
+        else if (errno != EINTR) error = errno;
+    }
+    struct stat info {};
+    const bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+    if (::close(fd) != 0 && error == 0) error = errno;
+    if (error == 0) return std::nullopt;
+    if (regular) ::unlink(path.c_str());
+    return std::string("cannot be written: ") + std::strerror(error);
+#else
+    {
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        if (!out) return std::string("cannot be created");
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        out.close();
+        if (out) return std::nullopt;
+    }
+    std::error_code ignored;
+    if (std::filesystem::is_regular_file(path, ignored)) std::filesystem::remove(path, ignored);
+    return std::string("cannot be written");
 #endif
 }
 

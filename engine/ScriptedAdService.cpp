@@ -10,7 +10,7 @@ void ScriptedAdService::initialize(const std::string& gameId, bool testMode) {
 }
 
 void ScriptedAdService::show(const std::string& placement, ResultCallback onResult) {
-    log_.adverts.push_back({log_.frame, placement});
+    if (log_.keep) log_.adverts.push_back({log_.frame, placement});
     if (!isReady()) {
         if (onResult) refused_.push_back(std::move(onResult));
         return;

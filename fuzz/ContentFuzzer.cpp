@@ -84,20 +84,17 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" size_t LLVMFuzzerCustomMutator(uint8_t* data, size_t size, size_t maxSize, unsigned seed) {
-    static const fuzz::JsonMutator mutator(base().dictionary);
+    static const fuzz::JsonMutator mutator(base().dictionary, fuzz::JsonMutator::readDictionary(HOPSHOT_CONTENT_DICT));
     return mutator.mutate(data, size, maxSize, seed);
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    json document;
-    try {
-        document = json::parse(data, data + size);
-    } catch (const json::parse_error&) {
-        return 0;  // the loader reports this as malformed JSON, naming the file
-    }
     engine::Content content;
     base().fill(content);
     try {
+        // Read as the loader reads a file: malformed JSON, NUL bytes, overflowing numbers and deep nesting
+        // are content errors naming it.
+        const json document = engine::Content::parseJson({reinterpret_cast<const char*>(data), size}, "fuzz.json");
         content.addScenes(document, "fuzz.json");
         content.validate(base().registry);
     } catch (const engine::ContentError&) {

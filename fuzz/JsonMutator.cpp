@@ -1,6 +1,7 @@
 #include "fuzz/JsonMutator.h"
 
 #include <cstring>
+#include <fstream>
 
 extern "C" size_t LLVMFuzzerMutate(uint8_t* data, size_t size, size_t maxSize);
 
@@ -17,6 +18,9 @@ const std::vector<json> kEdgeNumbers = {
     18446744073709551615ULL, 999, 1001, -1000, 3.4028234e38,
 };
 
+// Stands where a raw token goes; the dumped document holds it quoted.
+const std::string kRawMark = "@@raw-token@@";
+
 template <class T>
 const T& pick(const std::vector<T>& items, std::mt19937& random) {
     return items[std::uniform_int_distribution<std::size_t>(0, items.size() - 1)(random)];
@@ -29,6 +33,30 @@ void collectNodes(json& node, std::vector<json*>& out) {
 }
 
 }  // namespace
+
+std::vector<std::string> JsonMutator::readDictionary(const std::string& path) {
+    std::vector<std::string> tokens;
+    std::ifstream in(path);
+    std::string line;
+    while (std::getline(in, line)) {
+        const std::size_t open = line.find('"');
+        const std::size_t close = line.rfind('"');
+        if (line.empty() || line[0] == '#' || open == std::string::npos || close <= open) continue;
+        std::string token;
+        for (std::size_t i = open + 1; i < close; ++i) {
+            if (line[i] != '\\' || i + 1 >= close) {
+                token += line[i];
+            } else if (line[i + 1] == 'x' && i + 3 < close) {
+                token += static_cast<char>(std::stoi(line.substr(i + 2, 2), nullptr, 16));
+                i += 3;
+            } else {
+                token += line[++i];
+            }
+        }
+        tokens.push_back(token);
+    }
+    return tokens;
+}
 
 void JsonMutator::collectStrings(const json& document, std::vector<std::string>& out) {
     if (document.is_string()) out.push_back(document.get<std::string>());
@@ -60,8 +88,13 @@ void JsonMutator::mutateOnce(json& document, std::mt19937& random) const {
     std::vector<json*> nodes;
     collectNodes(document, nodes);
     json& node = *pick(nodes, random);
-    const int choice = std::uniform_int_distribution<int>(0, 9)(random);
-    if (node.is_number() && choice < 5) {
+    const int choice = std::uniform_int_distribution<int>(0, 10)(random);
+    if (choice == 10) {
+        // Nesting around the reader's bound of 64 levels, in lists or objects.
+        const int levels = std::uniform_int_distribution<int>(1, 80)(random);
+        const bool lists = std::uniform_int_distribution<int>(0, 1)(random) == 1;
+        for (int i = 0; i < levels; ++i) node = lists ? json::array({std::move(node)}) : json::object({{word(random), std::move(node)}});
+    } else if (node.is_number() && choice < 5) {
         node = pick(kEdgeNumbers, random);
     } else if (node.is_object() && !node.empty() && choice < 3) {
         auto it = node.begin();
@@ -92,10 +125,26 @@ std::size_t JsonMutator::mutate(std::uint8_t* data, std::size_t size, std::size_
     std::mt19937 random(seed);
     const int count = std::uniform_int_distribution<int>(1, 3)(random);
     for (int i = 0; i < count; ++i) mutateOnce(document, random);
-    const std::string text = document.dump(-1, ' ', false, json::error_handler_t::replace);
+    const bool raw = !rawTokens_.empty() && std::uniform_int_distribution<int>(0, 3)(random) == 0;
+    if (raw) {
+        std::vector<json*> nodes;
+        collectNodes(document, nodes);
+        *pick(nodes, random) = kRawMark;
+    }
+    std::string text = document.dump(-1, ' ', false, json::error_handler_t::replace);
+    if (raw) text = splice(text, random);
     if (text.size() > maxSize) return LLVMFuzzerMutate(data, size, maxSize);
     std::memcpy(data, text.data(), text.size());
     return text.size();
+}
+
+std::string JsonMutator::splice(const std::string& text, std::mt19937& random) const {
+    const std::string& token = pick(rawTokens_, random);
+    const std::string quoted = "\"" + kRawMark + "\"";
+    const std::size_t at = text.find(quoted);
+    // Most often where the value stood; sometimes after the whole document, where a reader must not stop.
+    if (at == std::string::npos || std::uniform_int_distribution<int>(0, 4)(random) == 0) return text + token;
+    return text.substr(0, at) + token + text.substr(at + quoted.size());
 }
 
 }  // namespace fuzz

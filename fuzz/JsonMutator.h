@@ -13,8 +13,14 @@ namespace fuzz {
 /// come and go, strings become names the content uses. Plain byte mutation rarely gets past the parser.
 class JsonMutator {
 public:
-    /// Names and keys worth trying (template, class, field and sprite names from the real content).
-    explicit JsonMutator(std::vector<std::string> dictionary) : dictionary_(std::move(dictionary)) {}
+    /// Names and keys worth trying (template, class, field and sprite names from the real content), and
+    /// raw tokens spliced in as text where a value stands or after the document (numbers no double holds,
+    /// NUL bytes: what a JSON value cannot express).
+    explicit JsonMutator(std::vector<std::string> dictionary, std::vector<std::string> rawTokens = {})
+        : dictionary_(std::move(dictionary)), rawTokens_(std::move(rawTokens)) {}
+
+    /// The tokens of a libFuzzer dictionary file (`name="value"` lines with \\, \" and \xNN escapes).
+    static std::vector<std::string> readDictionary(const std::string& path);
 
     /// Collects every string and key of `document` into a dictionary.
     static void collectStrings(const nlohmann::json& document, std::vector<std::string>& out);
@@ -28,7 +34,10 @@ private:
     nlohmann::json anyValue(std::mt19937& random) const;
     const std::string& word(std::mt19937& random) const;
 
+    std::string splice(const std::string& text, std::mt19937& random) const;
+
     std::vector<std::string> dictionary_;
+    std::vector<std::string> rawTokens_;
 };
 
 }  // namespace fuzz

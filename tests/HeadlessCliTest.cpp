@@ -22,11 +22,12 @@ std::filesystem::path scratch(const std::string& name) {
     return std::filesystem::temp_directory_path() / ("hopshot-cli-" + std::to_string(::getpid()) + "-" + name);
 }
 
-/// Runs the game with `args`; `feed` is a shell pipeline whose output becomes its standard input.
-CliRun hopshot(const std::string& args, const std::string& feed = "") {
+/// Runs the game with `args`; `feed` is a shell pipeline whose output becomes its standard input, and
+/// `setUp` shell commands run first in the game's shell (limits, traps).
+CliRun hopshot(const std::string& args, const std::string& feed = "", const std::string& setUp = "") {
     const auto errFile = scratch("stderr.txt");
-    const std::string command =
-        (feed.empty() ? "" : feed + " | ") + std::string(HOPSHOT_BINARY) + " " + args + " 2>" + errFile.string();
+    const std::string command = setUp + (feed.empty() ? "" : feed + " | ") + std::string(HOPSHOT_BINARY) + " " + args +
+                                " 2>" + errFile.string();
     CliRun run;
     FILE* pipe = ::popen(command.c_str(), "r");
     std::array<char, 4096> buffer{};
@@ -216,6 +217,24 @@ TEST(PictureCli, RecordWritesEveryNthFrame) {
     EXPECT_EQ(bytes(folder / "frame_00008.png"), bytes(scratch("eighth.png")));
     std::filesystem::remove_all(folder);
     std::filesystem::remove(scratch("eighth.png"));
+}
+
+// Pictures that cannot be written fail the run with a message, as a dump does, and leave no short file.
+TEST(PictureCli, AFullDiskFailsTheScreenshotAndTheRecordingWithAMessage) {
+    const std::string run = "--fresh-store --scene Level_1 --frames 2 ";
+    const CliRun full = hopshot(run + "--screenshot /dev/full");
+    EXPECT_EQ(full.exitCode, 1) << full.err;
+    EXPECT_NE(full.err.find("the picture /dev/full cannot be written: No space left on device"), std::string::npos) << full.err;
+
+    // A file-size limit of 512 bytes (room for the message) fails the picture's write as a full disk would.
+    const auto folder = scratch("full-frames");
+    const CliRun limited = hopshot(run + "--record " + folder.string(), "", "trap '' XFSZ; ulimit -f 1; ");
+    EXPECT_EQ(limited.exitCode, 1) << limited.err;
+    EXPECT_NE(limited.err.find("the picture " + (folder / "frame_00001.png").string() + " cannot be written: File too large"),
+              std::string::npos)
+        << limited.err;
+    EXPECT_FALSE(std::filesystem::exists(folder / "frame_00001.png")) << "a short picture was left";
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

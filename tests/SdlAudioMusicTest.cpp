@@ -83,4 +83,20 @@ TEST(SdlAudioMusic, LateTracksWaitSilentAndStartAsTheEngineWouldOnceTheyArrive) 
     std::filesystem::remove_all(folder);
 }
 
+// SDL_AUDIODRIVER may name a driver this SDL lacks: the game warns and plays silent, as without a device.
+TEST(SdlAudioMusic, AMissingDriverNamedBySdlAudiodriverWarnsAndPlaysSilent) {
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    testing::internal::CaptureStderr();
+    engine::SdlAudio audio;
+    const std::string warnings = testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(audio.audible());
+    EXPECT_NE(warnings.find("playing silent"), std::string::npos) << warnings;
+    const std::filesystem::path content = HOPSHOT_CONTENT_DIR;
+    auto every = [](const std::string&) { return true; };
+    EXPECT_NO_THROW(audio.loadFolder(content / "sounds", every));
+    EXPECT_NO_THROW(audio.loadMusicFolder(content / "music", every));
+    audio.startMusic("menus");
+    EXPECT_EQ(title(), "menus") << "the silent driver plays as a device would";
+}
+
 }  // namespace

@@ -393,6 +393,38 @@ TEST_F(SettingsStoreFile, AFileOfJunkNamesItsFirstTwentyBadLinesAndCountsTheRest
     EXPECT_EQ(store->entries(), (Entries{{"MaxLevel", 5}}));
 }
 
+// A file far beyond any settings file (a link to a huge log, say) is not read whole: it is kept aside.
+TEST_F(SettingsStoreFile, AFileOfMoreThanAMebibyteIsKeptAsideUnreadAndPlayStartsEmpty) {
+    writeText(file, "MaxLevel=5\n" + std::string(1 << 20, '#'));
+    auto [store, log] = openLogged(file);
+    EXPECT_EQ(countWarnings(log), 1) << log;
+    EXPECT_NE(log.find("is larger than 1048576 bytes"), std::string::npos) << log;
+    EXPECT_TRUE(store->entries().empty());
+    const std::vector<std::string> names = fileNamesIn(dir.path());
+    ASSERT_EQ(names.size(), 1u);
+    EXPECT_TRUE(names[0].starts_with("settings.txt.corrupt-")) << names[0];
+    store->set("MaxLevel", 2);
+    EXPECT_EQ(readText(file), "MaxLevel=2\n");
+}
+
+// Values grouped by beginChanges and endChanges are read at once and written together at the outermost end.
+TEST_F(SettingsStoreFile, GroupedChangesAreSavedTogetherAtTheOutermostEnd) {
+    engine::FileSettingsStore store(file);
+    {
+        const engine::StoreChanges purchase(store);
+        store.set("Schet_Live", 6);
+        {
+            const engine::StoreChanges inner(store);
+            store.set("Schet", 10);
+        }
+        EXPECT_EQ(store.get("Schet"), 10);
+        EXPECT_FALSE(fs::exists(file)) << "saved before the outermost end";
+    }
+    EXPECT_EQ(readText(file), "Schet=10\nSchet_Live=6\n");
+    store.set("Schet", 11);
+    EXPECT_EQ(readText(file), "Schet=11\nSchet_Live=6\n") << "outside a group each change is saved at once";
+}
+
 TEST_F(SettingsStoreFile, ASecondCorruptFileDoesNotReplaceTheFirstKeptAside) {
     writeText(file, "first=bad=\n");
     openLogged(file);
@@ -692,36 +724,57 @@ std::chrono::microseconds timeOfAWholeRun(const std::vector<std::string>& args) 
 // than a disk that honours every fsync.
 fs::path fastFolder() { return fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path(); }
 
-TEST(SettingsStoreKill, TheGameKilledAtAnyMomentOfAPurchaseOrALevelClearLeavesAWholeFile) {
+// Taps on `button` at random frames from 2 to `lastFrame`, in the headless input format.
+std::string tapsAtRandomFrames(const std::string& button, int lastFrame, std::mt19937& random) {
+    std::string taps;
+    for (int frame = 2; frame <= lastFrame; ++frame) {
+        if (std::bernoulli_distribution(0.7)(random)) {
+            taps += std::to_string(frame) + " tap " + button + "\n";
+        }
+    }
+    return taps;
+}
+
+// Purchases in the shop, gifts in the main menu and level clears, each killed at a random moment: every
+// file left is whole and holds the state before or after each change, never half a purchase or a gift.
+TEST(SettingsStoreKill, TheGameKilledAtAnyMomentOfAPurchaseAGiftOrALevelClearLeavesEveryChangeWholeOrUndone) {
     const TempDir dir(fastFolder());
     constexpr long long kCoins = 100'000'000;
     constexpr int kLives = 5;
     const fs::path shopStore = dir.path() / "shop" / "settings.txt";
+    const fs::path giftStore = dir.path() / "gift" / "settings.txt";
     const fs::path levelStore = dir.path() / "level" / "settings.txt";
-    fs::create_directories(shopStore.parent_path());
-    fs::create_directories(levelStore.parent_path());
-    writeText(shopStore, "Schet=" + std::to_string(kCoins) + "\nSchet_Live=" + std::to_string(kLives) + "\n");
-    // The first upgrade, bought every other frame: each purchase saves the lives, then the coins.
-    const fs::path purchases = dir.path() / "purchases.txt";
-    std::string taps;
-    for (int frame = 2; frame <= 30; frame += 2) {
-        taps += std::to_string(frame) + " tap But_Shop_Up_1\n";
+    for (const fs::path& store : {shopStore, giftStore, levelStore}) {
+        fs::create_directories(store.parent_path());
     }
-    writeText(purchases, taps);
+    writeText(shopStore, "Schet=" + std::to_string(kCoins) + "\nSchet_Live=" + std::to_string(kLives) + "\n");
+    // Every key the main menu writes is there already, so a visit writes only the entry count: 7 -> 8 shows
+    // the gift, and taking it writes the count, the lives and the coins.
+    const std::string giftBefore = "MaxLevel=3\nSchet=40\nSchet_Live=2\nSmerti_schet=0\nSong=1\nVibro=1\nZahod=7\n";
+    const fs::path purchases = dir.path() / "purchases.txt";
+    const fs::path gift = dir.path() / "gift.txt";
+    writeText(gift, "3 tap But_OK\n");
     const std::vector<std::string> shop = {"--headless", "--scene", "Shop", "--frames", "32", "--store",
                                            shopStore.string(), "--input", purchases.string()};
+    const std::vector<std::string> menu = {"--headless", "--scene", "Main", "--frames", "6", "--store",
+                                           giftStore.string(), "--input", gift.string()};
     const std::vector<std::string> level = {"--headless", "--scene", "Level_1", "--frames", "896", "--clock-ms", "1000",
                                             "--store", levelStore.string(), "--input",
                                             std::string(HOPSHOT_TEST_DIR) + "/replays/level_01_seed1.txt"};
+    const unsigned seed = std::random_device{}();
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    std::mt19937 random(seed);
+    writeText(purchases, tapsAtRandomFrames("But_Shop_Up_1", 30, random));
     const auto shopTime = timeOfAWholeRun(shop);
+    writeText(giftStore, giftBefore);
+    const auto giftTime = timeOfAWholeRun(menu);
+    ASSERT_EQ(readText(giftStore), "MaxLevel=3\nSchet=55\nSchet_Live=3\nSmerti_schet=0\nSong=1\nVibro=1\nZahod=0\n")
+        << "the gift is taken";
     writeText(levelStore, "MaxLevel=1\n");
     const auto levelTime = timeOfAWholeRun(level);
     ASSERT_EQ(parseWrittenFile(readText(levelStore)).value_or(std::map<std::string, long long>{})["MaxLevel"], 2)
         << "the replay clears level 1";
 
-    const unsigned seed = std::random_device{}();
-    SCOPED_TRACE("seed " + std::to_string(seed));
-    std::mt19937 random(seed);
     // The file's fate does not depend on the sanitizers, which only make each run ten times slower.
 #if defined(__SANITIZE_ADDRESS__)
     constexpr int kTrials = 40;
@@ -730,46 +783,58 @@ TEST(SettingsStoreKill, TheGameKilledAtAnyMomentOfAPurchaseOrALevelClearLeavesAW
 #endif
     int killed = 0;
     int cleared = 0;
+    int gifts = 0;
     long long bought = 0;
     long long lastCoins = kCoins;
     long long lastLives = kLives;
     for (int trial = 0; trial < kTrials; ++trial) {
-        const bool isLevel = trial % 4 == 3;
-        if (isLevel) {
-            writeText(levelStore, "MaxLevel=1\n");
+        const int kind = trial % 4;  // 0 and 1: the shop, 2: the gift, 3: a level
+        const std::vector<std::string>& args = kind < 2 ? shop : kind == 2 ? menu : level;
+        const fs::path& store = kind < 2 ? shopStore : kind == 2 ? giftStore : levelStore;
+        const auto whole = kind < 2 ? shopTime : kind == 2 ? giftTime : levelTime;
+        if (kind < 2) {
+            writeText(purchases, tapsAtRandomFrames("But_Shop_Up_1", 30, random));
+        } else {
+            writeText(store, kind == 2 ? giftBefore : "MaxLevel=1\n");
         }
-        const auto whole = isLevel ? levelTime : shopTime;
         const auto delay = std::chrono::microseconds(std::uniform_int_distribution<long long>(0, whole.count())(random));
-        killed += runGameKilledAfter(isLevel ? level : shop, delay) ? 1 : 0;
+        killed += runGameKilledAfter(args, delay) ? 1 : 0;
 
-        const fs::path& store = isLevel ? levelStore : shopStore;
         const std::string text = readText(store);
         auto values = parseWrittenFile(text);
         ASSERT_TRUE(values.has_value()) << "trial " << trial << ": torn file:\n" << text;
-        if (isLevel) {
+        if (kind == 3) {
             const long long maxLevel = (*values)["MaxLevel"];
             ASSERT_TRUE(maxLevel == 1 || maxLevel == 2) << "trial " << trial << "\n" << text;
             cleared += maxLevel == 2 ? 1 : 0;
             continue;
         }
-        // Within one run the file holds the old state, a purchase's lives saved before its coins, or both.
+        if (kind == 2) {
+            const long long zahod = (*values)["Zahod"];
+            const bool taken = zahod == 0;
+            ASSERT_TRUE(zahod == 7 || zahod == 8 || taken) << "trial " << trial << "\n" << text;
+            ASSERT_EQ((*values)["Schet_Live"], taken ? 3 : 2) << "trial " << trial << ": half a gift\n" << text;
+            ASSERT_EQ((*values)["Schet"], taken ? 55 : 40) << "trial " << trial << ": half a gift\n" << text;
+            gifts += taken ? 1 : 0;
+            continue;
+        }
+        // Each purchase of the first upgrade takes 15 coins and gives one life, in one write.
         const long long spent = lastCoins - (*values)["Schet"];
         const long long lives = (*values)["Schet_Live"] - lastLives;
         ASSERT_TRUE(spent >= 0 && spent % 15 == 0) << "trial " << trial << "\n" << text;
-        ASSERT_TRUE(lives == spent / 15 || lives == spent / 15 + 1) << "trial " << trial << ": coins and lives apart\n"
-                                                                    << text;
+        ASSERT_EQ(lives, spent / 15) << "trial " << trial << ": coins and lives apart\n" << text;
         bought += spent / 15;
         lastCoins -= spent;
         lastLives += lives;
     }
-    std::printf("%d trials, %d killed mid-run, %lld purchases and %d level clears saved; whole runs: shop %lld us, "
-                "level %lld us\n",
-                kTrials, killed, bought, cleared, static_cast<long long>(shopTime.count()),
-                static_cast<long long>(levelTime.count()));
+    std::printf("%d trials, %d killed mid-run, %lld purchases, %d gifts and %d level clears saved; whole runs: shop "
+                "%lld us, gift %lld us, level %lld us\n",
+                kTrials, killed, bought, gifts, cleared, static_cast<long long>(shopTime.count()),
+                static_cast<long long>(giftTime.count()), static_cast<long long>(levelTime.count()));
     // Kill moments span a whole run as timed once; a busy machine stretches some runs and shortens others.
     EXPECT_GE(killed, kTrials / 4) << "the game was too rarely killed mid-run";
     EXPECT_GT(bought, 0) << "no purchase was ever saved";
-    for (const fs::path& store : {shopStore, levelStore}) {
+    for (const fs::path& store : {shopStore, giftStore, levelStore}) {
         engine::FileSettingsStore reopened(store);  // also removes what a killed save left behind
         EXPECT_EQ(fileNamesIn(store.parent_path()), std::vector<std::string>{"settings.txt"});
     }

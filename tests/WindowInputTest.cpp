@@ -1,11 +1,20 @@
 // The window's events as the game sees them: the mouse and fingers as touches, Escape and Back as the Back
 // key, and the keyboard shortcuts as touches that begin on the buttons they stand for.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <functional>
+#include <future>
 
 #include <optional>
 
 #include "Fixture.h"
+#include "TempFolder.h"
 #include "WindowSupport.h"
 #include "app/WindowInput.h"
 #include "engine/TouchHit.h"
@@ -497,5 +506,56 @@ TEST(KeyBindingsFile, AMissingFileIsTheDefaults) {
     EXPECT_EQ(bindings.action(SDLK_SPACE), app::GameAction::Jump);
     EXPECT_EQ(bindings.action(SDLK_ESCAPE), app::GameAction::Back);
 }
+
+// keys.txt as something that is not a small text file: the window must start at once, with the default keys
+// and a few warnings at most.
+struct OddKeysFile {
+    const char* what;
+    std::function<void(const std::filesystem::path& file)> make;
+    int warnings;
+    const char* expected;  // a piece of the last warning
+};
+
+void PrintTo(const OddKeysFile& c, std::ostream* os) { *os << c.what; }
+
+class KeysFileOfAnyKind : public testing::TestWithParam<OddKeysFile> {};
+
+TEST_P(KeysFileOfAnyKind, GivesTheDefaultsAtOnceWithFewWarnings) {
+    const OddKeysFile& c = GetParam();
+    const testing_support::TempFolder folder;
+    const std::filesystem::path file = folder.path() / "keys.txt";
+    c.make(file);
+    testing::internal::CaptureStderr();
+    // A reader that blocks on a FIFO would hang the window: it gets five seconds, then a writer frees it.
+    auto reading = std::async(std::launch::async, [&file] { return app::KeyBindings::fromFile(file); });
+    const bool ready = reading.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
+    if (!ready) ::close(::open(file.c_str(), O_WRONLY | O_NONBLOCK));
+    const app::KeyBindings bindings = reading.get();
+    const std::string warnings = testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(ready) << "reading " << c.what << " blocked";
+    EXPECT_EQ(bindings.action(SDLK_SPACE), app::GameAction::Jump);
+    int lines = 0;
+    for (char ch : warnings) lines += ch == '\n';
+    EXPECT_EQ(lines, c.warnings) << warnings.substr(0, 2000);
+    EXPECT_NE(warnings.find(c.expected), std::string::npos) << warnings.substr(0, 2000);
+}
+
+std::string junkLines(int count) {
+    std::string text;
+    for (int i = 0; i < count; ++i) text += "junk\n";
+    return text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, KeysFileOfAnyKind,
+    testing::Values(
+        OddKeysFile{"a FIFO", [](const std::filesystem::path& file) { ::mkfifo(file.c_str(), 0600); }, 1,
+                    "keys.txt is a FIFO, not a regular file; the default keys are used"},
+        OddKeysFile{"a link to /dev/zero", [](const std::filesystem::path& file) { std::filesystem::create_symlink("/dev/zero", file); },
+                    1, "keys.txt is a device, not a regular file; the default keys are used"},
+        OddKeysFile{"a million junk lines", [](const std::filesystem::path& file) { std::ofstream(file) << junkLines(1'000'000); },
+                    1, "keys.txt is larger than 65536 bytes; the default keys are used"},
+        OddKeysFile{"a hundred junk lines", [](const std::filesystem::path& file) { std::ofstream(file) << junkLines(100); }, 21,
+                    "keys.txt: 80 more bad lines ignored"}));
 
 }  // namespace

@@ -77,7 +77,8 @@ SdlAudio::SdlAudio() {
 }
 
 bool SdlAudio::open(const char* driver, std::string& reason) {
-    if (driver) SDL_SetHint(SDL_HINT_AUDIODRIVER, driver);
+    // Over SDL_AUDIODRIVER too, which would otherwise name the missing driver again.
+    if (driver) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver, SDL_HINT_OVERRIDE);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         reason = SDL_GetError();
         return false;

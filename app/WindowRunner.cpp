@@ -217,8 +217,12 @@ void WindowRunner::Parts::setIcon() {
     const std::filesystem::path file = options.content / kIconFile;
     std::error_code error;
     if (!std::filesystem::exists(file, error)) return;  // content without one
-    SDL_Surface* icon = IMG_Load(file.c_str());
-    if (!icon) return engine::logWarning(file.string() + ": cannot read the window icon: " + IMG_GetError());
+    SDL_Surface* icon = nullptr;
+    try {
+        icon = engine::TextureCache::readPng(file);
+    } catch (const engine::LoadError& e) {
+        return engine::logWarning(std::string(e.what()) + " (the window icon)");
+    }
     SDL_SetWindowIcon(window, icon);
     SDL_FreeSurface(icon);
 }

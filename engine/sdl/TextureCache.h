@@ -6,6 +6,7 @@
 #include <string>
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace engine {
@@ -25,6 +26,14 @@ public:
     ~TextureCache();
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
+
+    /// Our art is at most a few hundred pixels a side: a picture that claims more is refused before it is
+    /// decoded (a 58-byte file may claim 65535x65535, which SDL would try to allocate whole).
+    static constexpr int kMaxSide = 2048;
+
+    /// Reads a PNG of at most 16 MiB and kMaxSide pixels a side (the header is checked before decoding)
+    /// into a surface the caller frees. Throws LoadError naming the file.
+    static SDL_Surface* readPng(const std::filesystem::path& file);
 
     /// Loads every <name>.png of `folder` for which `wanted(name)` holds. Throws LoadError naming the
     /// first file that cannot be read or turned into a texture.

@@ -50,7 +50,7 @@ std::optional<std::pair<std::uint32_t, std::uint32_t>> pngSize(const std::string
 
 SDL_Surface* TextureCache::readPng(const std::filesystem::path& file) {
     const RegularFile read = readRegularFile(file, kMaxFileBytes);
-    if (read.outcome != FileRead::Read) throw LoadError(file, read.problem);
+    if (read.outcome != FileRead::Read) throw LoadError(file, "cannot read the image: " + read.problem);
     const auto size = pngSize(read.bytes);
     if (!size) throw LoadError(file, "cannot read the image: not a PNG");
     if (size->first > kMaxSide || size->second > kMaxSide)

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <set>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "app/GameBehaviours.h"
@@ -180,12 +181,22 @@ TEST_F(PixelFontTest, ABrokenFontStopsStartUpNamingTheFile) {
             EXPECT_NE(message.find(k.reason), std::string::npos) << message;
         }
     }
+    // Metrics that are a FIFO are refused as they are, without waiting for a writer.
+    std::filesystem::remove(metrics);
+    ASSERT_EQ(::mkfifo(metrics.c_str(), 0600), 0);
+    try {
+        engine::PixelFont font(image);
+        ADD_FAILURE() << "loaded with a FIFO for metrics";
+    } catch (const engine::LoadError& e) {
+        EXPECT_NE(std::string(e.what()).find(metrics.string() + ": cannot read the font's metrics"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("FIFO"), std::string::npos) << e.what();
+    }
     std::filesystem::remove(image);
     try {
         engine::PixelFont font(image);
         ADD_FAILURE() << "loaded without a picture";
     } catch (const engine::LoadError& e) {
-        EXPECT_NE(std::string(e.what()).find(image.string() + ": cannot read the font"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find(image.string() + ": cannot read the image"), std::string::npos) << e.what();
     }
     std::filesystem::remove_all(dir);
 }

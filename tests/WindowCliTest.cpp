@@ -43,7 +43,7 @@ TEST(WindowCli, UnreadableFilesStopStartUpNamingTheFile) {
         {fixture("window_broken_sprite"), "sprites/crate.png", "cannot read the image"},
         {fixture("window_broken_sound"), "sounds/Ding.wav", "cannot read the sound"},
         {fixture("window_broken_music"), "music/Theme.ogg", "cannot read the music"},
-        {fixture("cli_content"), "fonts/hopshot.png", "cannot read the font"},
+        {fixture("cli_content"), "fonts/hopshot.png", "cannot read the image"},
     };
     // SDL's offscreen driver and software renderer stand in for a display.
     for (const Case& c : cases) {

@@ -1,11 +1,11 @@
 #include "engine/sdl/PixelFont.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "engine/RegularFile.h"
 #include "engine/sdl/LoadError.h"
+#include "engine/sdl/TextureCache.h"
 
 namespace engine {
 
@@ -36,13 +36,12 @@ std::u32string decodeUtf8(const std::string& text) {
     return out;
 }
 
+constexpr std::size_t kMaxMetricsBytes = 1 << 20;
+
 nlohmann::json readMetrics(const std::filesystem::path& file) {
-    size_t size = 0;
-    void* data = SDL_LoadFile(file.c_str(), &size);
-    if (!data) throw LoadError(file, std::string("cannot read the font's metrics: ") + SDL_GetError());
-    const std::string text(static_cast<const char*>(data), size);
-    SDL_free(data);
-    nlohmann::json metrics = nlohmann::json::parse(text, nullptr, false);
+    const RegularFile read = readRegularFile(file, kMaxMetricsBytes);
+    if (read.outcome != FileRead::Read) throw LoadError(file, "cannot read the font's metrics: " + read.problem);
+    nlohmann::json metrics = nlohmann::json::parse(read.bytes, nullptr, false);
     if (metrics.is_discarded() || !metrics.is_object()) throw LoadError(file, "the font's metrics are not a JSON object");
     return metrics;
 }
@@ -58,8 +57,7 @@ int whole(const nlohmann::json& metrics, const char* key, int least, int most, c
 }  // namespace
 
 PixelFont::PixelFont(const std::filesystem::path& image) {
-    SDL_Surface* loaded = IMG_Load(image.c_str());
-    if (!loaded) throw LoadError(image, std::string("cannot read the font: ") + IMG_GetError());
+    SDL_Surface* loaded = TextureCache::readPng(image);
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(loaded);
     if (!rgba) throw LoadError(image, std::string("cannot read the font: ") + SDL_GetError());

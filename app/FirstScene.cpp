@@ -3,13 +3,34 @@
 #include "app/Options.h"
 #include "engine/Content.h"
 #include "engine/Log.h"
+#include "engine/Scene.h"
+#include "levels/GenLevel.h"
+#include "levels/MapCode.h"
 
 namespace app {
 
-std::optional<std::string> firstScene(const Options& options, const engine::Content& content) {
-    const std::string first = options.scene.value_or(content.findScene("Main") ? "Main" : "Load_0");
-    if (!content.findScene(first)) {
-        engine::logError("unknown scene \"" + first + "\"");
+std::optional<FirstScene> firstScene(const Options& options, const engine::Content& content) {
+    FirstScene first;
+    if (options.map) {
+        levels::MapDesign design;
+        try {
+            design = levels::decodeMap(*options.map);
+        } catch (const levels::MapCodeError& e) {
+            engine::logError(std::string("--map: ") + e.what());
+            return std::nullopt;
+        }
+        first.name = levels::styleScene(design.style);
+        first.prepare = [cells = design.cells](engine::Scene& scene) {
+            if (levels::GenLevel* builder = levels::GenLevel::of(scene)) {
+                builder->nember_level = 0;
+                builder->useMap(cells);
+            }
+        };
+    } else {
+        first.name = options.scene.value_or(content.findScene("Main") ? "Main" : "Load_0");
+    }
+    if (!content.findScene(first.name)) {
+        engine::logError("unknown scene \"" + first.name + "\"");
         return std::nullopt;
     }
     return first;

@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/Engine.h"
+
 namespace engine {
 class Content;
 }
@@ -11,8 +13,16 @@ namespace app {
 
 struct Options;
 
+/// The scene a run starts with and what to do to it before its first frame.
+struct FirstScene {
+    std::string name;
+    engine::Engine::ScenePreparation prepare;
+};
+
 /// The scene a run starts with: `--scene` when given, else "Main" when the content has it, else "Load_0".
-/// A scene the content does not have is reported as an error ("unknown scene") and gives nothing.
-std::optional<std::string> firstScene(const Options& options, const engine::Content& content);
+/// With `--map CODE`, the level scene of the code's tile set, building the code's map with level number 0
+/// (it records no progress; its exit leads to "Main"). A scene the content does not have ("unknown scene")
+/// or a code that is no map code is reported as an error and gives nothing.
+std::optional<FirstScene> firstScene(const Options& options, const engine::Content& content);
 
 }  // namespace app

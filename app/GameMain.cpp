@@ -16,6 +16,8 @@
 #include "engine/FileSettingsStore.h"
 #include "engine/Log.h"
 #include "engine/MemorySettingsStore.h"
+#include "levels/MapCode.h"
+#include "levels/MapRules.h"
 
 namespace app {
 
@@ -59,6 +61,11 @@ int gameMain(int argc, char** argv, const Program& program) {
     }
     if (options.version) {
         std::printf("hopshot %s\n", HOPSHOT_VERSION);
+        return 0;
+    }
+    if (options.printMapCode) {
+        const int n = *options.printMapCode;
+        std::printf("%s\n", levels::encodeMap(levels::builtInDesign(n), levels::exitsRequired(n)).c_str());
         return 0;
     }
 

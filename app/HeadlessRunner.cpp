@@ -60,11 +60,11 @@ int runHeadless(const Options& options, const engine::Content& content, const en
             return 2;
         }
     }
-    const std::optional<std::string> first = firstScene(options, content);
+    const std::optional<FirstScene> first = firstScene(options, content);
     if (!first) return 2;
 
     engine::HeadlessSession session(content, registry, store, configFrom(options));
-    session.start(*first);
+    session.start(first->name, first->prepare);
     int traced = 0;
     // At most one scene load a frame (and startScene's before the first), so the latest is the only new one.
     auto trace = [&] {

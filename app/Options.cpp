@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "game/SettingsKeys.h"
+#include "levels/LevelMaps.h"
 
 namespace app {
 
@@ -69,6 +70,12 @@ Options parseOptions(const std::vector<std::string>& args) {
         else if (flag == "--version") o.version = true;
         else if (flag == "--headless") o.headless = true;
         else if (flag == "--scene") o.scene = value();
+        else if (flag == "--map") o.map = value();
+        else if (flag == "--map-code") {
+            o.printMapCode = parseNumber<int>(flag, value());
+            if (*o.printMapCode < 1 || *o.printMapCode > levels::kMapCount)
+                throw UsageError("--map-code expects a built-in map from 1 to " + std::to_string(levels::kMapCount));
+        }
         else if (flag == "--frames") {
             o.frames = parseNumber<int>(flag, value());
             if (*o.frames < 0) throw UsageError("--frames must be 0 or more");
@@ -111,6 +118,7 @@ Options parseOptions(const std::vector<std::string>& args) {
         else if (flag == "--content") o.content = parsePath(flag, value());
         else throw UsageError("unknown option \"" + flag + "\"");
     }
+    if (o.map && o.scene) throw UsageError("--map and --scene exclude each other");
     if (o.store && o.freshStore) throw UsageError("--store and --fresh-store exclude each other");
     if (o.recordEvery && !o.record) throw UsageError("--record-every needs --record DIR");
     if (o.screenshot || o.record) {
@@ -127,6 +135,8 @@ std::string usage() {
 Plays Hopshot in a window (mouse or touch; see the README for the keys).
 
   --scene NAME          first scene (default "Main")
+  --map CODE            play a map code as a level (its exit leads to "Main")
+  --map-code N          print the code of built-in map N (1..40) and exit
   --store PATH          settings file (default: the user's data folder)
   --fresh-store         start from an empty store kept in memory
   --set KEY=VALUE       write a store key before starting (repeatable)

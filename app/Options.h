@@ -25,6 +25,8 @@ struct Options {
     bool version = false;
     bool headless = false;
     std::optional<std::string> scene;                ///< first scene; default "Main" (or "Load_0")
+    std::optional<std::string> map;                  ///< a map code to play instead of a first scene
+    std::optional<int> printMapCode;                 ///< built-in map whose code to print (1..kMapCount)
     std::optional<int> frames;                       ///< frames to run (headless, screenshots)
     double dt = 1.0 / 60.0;                          ///< headless frame time in seconds
     std::optional<std::filesystem::path> store;      ///< settings file; default: the user's data folder

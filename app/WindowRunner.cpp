@@ -354,7 +354,7 @@ bool WindowRunner::fullScreen() const {
 
 int WindowRunner::open() {
     Parts& p = *parts_;
-    const std::optional<std::string> first = firstScene(p.options, p.content);
+    const std::optional<FirstScene> first = firstScene(p.options, p.content);
     if (!first) return 2;
     if (p.options.input) {
         try {
@@ -381,7 +381,7 @@ int WindowRunner::open() {
     const std::optional<std::filesystem::path> keys = p.keysFile();
     p.input = std::make_unique<WindowInput>(*p.game, *p.ads, keys ? KeyBindings::fromFile(*keys) : KeyBindings());
     p.updateViewport();
-    p.game->startScene(*first);
+    p.game->startScene(first->name, first->prepare);
     p.lastFrame = Clock::now();
     return 0;
 }

@@ -71,9 +71,14 @@ struct ExitFlow {
     }
 
     /// Raises "MaxLevel" to the next level when the value read at start is lower, then loads the next scene
-    /// of the class's table (nothing for a level outside it).
+    /// of the class's table (nothing for a level outside it). A level of a map given at run time records
+    /// nothing and goes back to the main menu.
     template <class X>
     static void leave(X& x) {
+        if (const GenLevel* builder = GenLevel::of(x.scene()); builder && builder->playsGivenMap()) {
+            x.engine().loadScene("Main");
+            return;
+        }
         // Compared with the value read at start, which stays as it was: replaying a level never lowers it.
         if (x.MaxLevel < x.t_level + 1) x.engine().store().set(game::kMaxLevel, x.t_level + 1);
         const std::string next = X::kNextScenes.after(x.t_level);

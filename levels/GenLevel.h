@@ -58,9 +58,11 @@ public:
 
     /// Builds `given` instead of built-in map `nember_level`: a map that is none of the built-in ones (one
     /// made at run time), laid out by the same builder in any level scene. Call it before the root's first
-    /// frame, as Engine::loadScene's preparation of the scene. The level number stays what the scene sets:
-    /// 0 makes a level that records no progress and whose exit leads nowhere.
+    /// frame, as Engine::loadScene's preparation of the scene. The level number stays what the scene sets;
+    /// such a level records no progress and its exit leads back to "Main" (levels/ExitFlow.h).
     void useMap(const LevelMap& given);
+    /// Whether this level builds a map given to useMap.
+    bool playsGivenMap() const { return given_.has_value(); }
 
     /// Copies map `nember_level` into `map` (or the map given to useMap); for a number without a map `map`
     /// stays all 0.

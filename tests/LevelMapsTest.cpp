@@ -1,8 +1,8 @@
 #include "levels/LevelMaps.h"
+#include "levels/MapRules.h"
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -17,7 +17,9 @@ using levels::builtInMap;
 using levels::kMapColumns;
 using levels::kMapCount;
 using levels::kMapRows;
+using levels::isTileless;
 using levels::LevelMap;
+using levels::pairsWithFill;
 
 // One row per map: what each level must hold. exitCode 0 means no exit (a spare map).
 struct MapSummary {
@@ -80,21 +82,13 @@ constexpr int kBelowGrid = -1;
 
 bool isSolid(int v) { return v >= 1 && v <= 5; }
 bool isSide(int v) { return v == 4 || v == 5; }
-bool isExit(int v) { return v >= 50 && v <= 58; }
+bool isExit(int v) { return levels::isExitCode(v); }
 bool isEnemy(int v) { return v >= 7 && v <= 23; }
 bool isScenery(int v) { return v >= 80 && v <= 86; }
 bool isLeaf(int v) { return v == 81 || v == 82; }
 bool isTree(int v) { return isScenery(v) && !isLeaf(v); }
 
-// Codes that put an object in front of a Block_6 tile.
-bool pairsWithFill(int v) {
-    static const std::set<int> paired = {7, 9, 11, 13, 15, 17, 20, 21, 22, 87, 88, 89};
-    return paired.count(v) > 0;
-}
-bool isFill(int v) { return v == 6 || pairsWithFill(v); }
 bool drawsTile(int v) { return (v >= 1 && v <= 6) || pairsWithFill(v); }
-bool isTileless(int v) { return (isEnemy(v) && !pairsWithFill(v)) || isExit(v) || isScenery(v) || v == 90; }
-bool isCode(int v) { return v == 0 || (v >= 1 && v <= 23) || isExit(v) || (v >= 80 && v <= 90); }
 
 int code(const LevelMap& m, int row, int column) {
     if (row >= kMapRows) return kBelowGrid;  // the wide floor under the grid
@@ -167,23 +161,58 @@ TEST(LevelMaps, EveryMapMatchesItsSummaryRow) {
     }
 }
 
-TEST(LevelMaps, EveryValueIsAWholeNumberCellCode) {
+// Every value a whole-number code, row 0 empty, the exits, the filled space around the codes on a fill tile,
+// no hole beside the codes without a tile, spikes under a ceiling: the rules the editor and the decoder
+// check too.
+TEST(LevelMaps, EveryMapKeepsTheMapRules) {
     for (int n = 1; n <= kMapCount; ++n)
-        for (int r = 0; r < kMapRows; ++r)
-            for (int c = 0; c < kMapColumns; ++c) {
-                const float v = builtInMap(n)[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
-                EXPECT_TRUE(v == std::floor(v) && isCode(static_cast<int>(v)))
-                    << where(n, r, c) << "value " << v << " is no cell code";
-            }
+        for (const levels::MapFault& fault : levels::mapFaults(builtInMap(n), levels::exitsRequired(n)))
+            ADD_FAILURE() << where(n, fault.row, fault.column) << fault.reason;
 }
 
-TEST(LevelMaps, TopRowIsEmptyAndBottomRowsAreGround) {
+TEST(LevelMaps, OnlyTheSpareMapsHoldNoExit) {
+    for (int n = 1; n <= kMapCount; ++n) EXPECT_EQ(levels::exitsRequired(n), n == kMapCount ? 0 : 1) << "map " << n;
+    EXPECT_FALSE(levels::mapFaults(builtInMap(kMapCount), 1).empty()) << "the last map is held to one exit";
+}
+
+// Map 1 with one change each, and the cell the rules must name for it (-1, -1: the map as a whole).
+TEST(LevelMaps, TheRulesNameTheOffendingCellAndWhy) {
+    struct Case {
+        const char* what;
+        int row, column;
+        float value;
+        int faultRow, faultColumn;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"no code", 15, 6, 42.0f, 15, 6, "no cell code"},
+        {"a fraction", 15, 6, 6.5f, 15, 6, "no cell code"},
+        {"top row", 0, 3, 84.0f, 0, 3, "top row"},
+        {"second exit", 10, 1, 51.0f, -1, -1, "exactly one exit, it has 2"},
+        {"no exit", 11, 7, 0.0f, -1, -1, "exactly one exit, it has 0"},
+        {"enemy tile beside empty space", 12, 10, 7.0f, 12, 10, "four sides"},
+        {"tileless beside fill", 15, 6, 8.0f, 15, 6, "hole beside filled space"},
+        {"spikes under fill", 19, 6, 87.0f, 19, 6, "under a solid tile"},
+    };
+    for (const Case& c : cases) {
+        LevelMap m = builtInMap(1);
+        m[static_cast<std::size_t>(c.row)][static_cast<std::size_t>(c.column)] = c.value;
+        const auto faults = levels::mapFaults(m);
+        ASSERT_FALSE(faults.empty()) << c.what;
+        bool named = false;
+        for (const auto& f : faults)
+            named |= f.row == c.faultRow && f.column == c.faultColumn && f.reason.find(c.reason) != std::string::npos;
+        EXPECT_TRUE(named) << c.what << ": first fault " << faults[0].row << "," << faults[0].column << " "
+                           << faults[0].reason;
+    }
+}
+
+TEST(LevelMaps, BottomRowsAreGround) {
     // Columns left open in both bottom rows: a hole down to the wide floor.
     const std::map<int, int> holes = {{2, 11}, {7, 11}, {10, 0}};
     for (int n = 1; n <= kMapCount; ++n) {
         const LevelMap& m = builtInMap(n);
         for (int c = 0; c < kMapColumns; ++c) {
-            EXPECT_EQ(code(m, 0, c), 0) << where(n, 0, c) << "row 0 must be empty";
             const bool hole = holes.count(n) > 0 && holes.at(n) == c;
             for (int r : {18, 19}) {
                 if (hole) {
@@ -231,22 +260,21 @@ TEST(LevelMaps, SidesHangFromTheEndsOfTops) {
     }
 }
 
+// The maps close plain fill (6) too, as the rules close the codes on a fill tile; spikes and trigger
+// points on a fill tile stand on a floor.
 TEST(LevelMaps, FilledCellsAreClosedOnAllFourSides) {
     for (int n = 1; n <= kMapCount; ++n) {
         const LevelMap& m = builtInMap(n);
         for (int r = 0; r < kMapRows; ++r)
             for (int c = 0; c < kMapColumns; ++c) {
                 const int v = code(m, r, c);
-                if (!isFill(v)) continue;
-                const bool closed = code(m, r - 1, c) != 0 && code(m, r + 1, c) != 0 && code(m, r, c - 1) != 0 &&
-                                    code(m, r, c + 1) != 0;
-                EXPECT_TRUE(closed) << where(n, r, c) << "filled cell " << v << " open to empty space";
+                if (v == 6) {
+                    const bool closed = code(m, r - 1, c) != 0 && code(m, r + 1, c) != 0 &&
+                                        code(m, r, c - 1) != 0 && code(m, r, c + 1) != 0;
+                    EXPECT_TRUE(closed) << where(n, r, c) << "filled cell open to empty space";
+                }
                 if (v == kSpikes || v == 88 || v == 89) {
                     EXPECT_TRUE(standsOnFloor(m, r, c)) << where(n, r, c) << "code " << v << " not on a floor";
-                }
-                // The spikes' sprite hangs from a tile above it, points down.
-                if (v == kSpikes) {
-                    EXPECT_TRUE(isSolid(code(m, r - 1, c))) << where(n, r, c) << "spikes not under a ceiling";
                 }
             }
     }
@@ -259,9 +287,6 @@ TEST(LevelMaps, TilelessCodesStandInOpenSpace) {
             for (int c = 0; c < kMapColumns; ++c) {
                 const int v = code(m, r, c);
                 if (!isTileless(v)) continue;
-                for (const auto& [dr, dc] : {std::pair{-1, 0}, std::pair{1, 0}, std::pair{0, -1}, std::pair{0, 1}})
-                    EXPECT_FALSE(isFill(code(m, r + dr, c + dc)))
-                        << where(n, r, c) << "code " << v << " is a hole in filled space";
                 if (!isLeaf(v)) {
                     EXPECT_TRUE(standsOnFloor(m, r, c)) << where(n, r, c) << "code " << v << " stands on nothing";
                 }
@@ -278,7 +303,7 @@ TEST(LevelMaps, EveryCodeIsUsedSomewhere) {
         for (int r = 0; r < kMapRows; ++r)
             for (int c = 0; c < kMapColumns; ++c) used.insert(code(builtInMap(n), r, c));
     for (int v = 1; v <= 90; ++v)
-        if (isCode(v)) {
+        if (levels::isCellCode(static_cast<float>(v))) {
             EXPECT_TRUE(used.count(v) > 0) << "code " << v << " occurs in no map";
         }
 }

@@ -202,11 +202,9 @@ MapDesign decodeMap(std::string_view code, int exits) {
     if (code.empty()) throw MapCodeError("the code is empty");
     if (code.size() > kMaxMapCodeLength)
         throw MapCodeError("the code is longer than " + std::to_string(kMaxMapCodeLength) + " characters");
-    for (char ch : code.substr(1))
+    for (char ch : code)
         if (base64Value(ch) < 0) throw MapCodeError("the code holds a character no code has");
-    if (code[0] != kVersion)
-        throw MapCodeError(base64Value(code[0]) < 0 && code[0] != kVersion ? "the code holds a character no code has"
-                                                                            : "the code is of another version");
+    if (code[0] != kVersion) throw MapCodeError("the code is of another version");
     const std::string data = fromBase64url(code.substr(1));
     if (data.size() < 2 + kMaskBytes + kChecksumBytes) throw MapCodeError("the code is cut short");
     const std::string_view body = std::string_view(data).substr(0, data.size() - kChecksumBytes);

@@ -25,7 +25,8 @@ namespace {
 
 std::unique_ptr<engine::SettingsStore> openStore(const Options& options) {
     if (options.freshStore) return std::make_unique<engine::MemorySettingsStore>();
-    const std::optional<std::filesystem::path> path = options.store ? options.store : engine::FileSettingsStore::defaultPath();
+    const std::optional<std::filesystem::path> path =
+        options.store ? options.store : engine::FileSettingsStore::defaultPath();
     if (path) return std::make_unique<engine::FileSettingsStore>(*path);
     engine::logWarning("no folder to keep saves in; progress lasts until the game closes");
     return std::make_unique<engine::MemorySettingsStore>();
@@ -39,7 +40,8 @@ std::optional<std::filesystem::path> contentFolder(const Options& options, const
     if (auto found = engine::findContentFolder(candidates)) return found;
     std::string looked;
     for (const auto& folder : candidates) looked += "\n  " + folder.string();
-    engine::logError("no content folder found; looked in:" + looked + "\nname one with --content DIR or HOPSHOT_CONTENT");
+    engine::logError("no content folder found; looked in:" + looked +
+                     "\nname one with --content DIR or HOPSHOT_CONTENT");
     return std::nullopt;
 }
 

@@ -12,7 +12,8 @@ class SettingsStore;
 
 namespace app {
 
-using Runner = int (*)(const Options&, const engine::Content&, const engine::BehaviourRegistry&, engine::SettingsStore&);
+using Runner = int (*)(const Options&, const engine::Content&, const engine::BehaviourRegistry&,
+                       engine::SettingsStore&);
 
 /// The modes that draw: pictures (--screenshot, --record) and the window.
 struct Drawing {

@@ -23,7 +23,7 @@ engine::HeadlessConfig configFrom(const Options& o) {
     config.android = o.android;
     config.network = o.network.value_or(true);
     using Availability = engine::ScriptedAdService::Availability;
-    config.ads = o.ads == AdAvailability::Ready ? Availability::Ready
+    config.ads = o.ads == AdAvailability::Ready      ? Availability::Ready
                  : o.ads == AdAvailability::NotReady ? Availability::NotReady
                                                      : Availability::Unsupported;
     config.adResult = o.adResult == AdResult::Finished  ? engine::ShowResult::Finished
@@ -78,7 +78,8 @@ int runHeadless(const Options& options, const engine::Content& content, const en
     ScriptPlayer player(1);
     for (int frame = 1; frame <= *options.frames && !session.device().quitRequested(); ++frame) {
         try {
-            while (auto line = script ? script->nextAt(frame) : std::nullopt) player.play(session.engine(), *line, frame);
+            while (auto line = script ? script->nextAt(frame) : std::nullopt)
+                player.play(session.engine(), *line, frame);
         } catch (const std::runtime_error& e) {
             // Only a stream gets here: a file was checked whole before the run.
             engine::logError(e.what());

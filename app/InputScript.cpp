@@ -81,8 +81,7 @@ InputScript InputScript::open(const std::filesystem::path& path) {
     if (!readable(status)) throw std::runtime_error(path.string() + ": " + describeKind(status));
     if (status.type() == std::filesystem::file_type::regular) {
         InputScript check(openFile(path), path.string());
-        while (check.next()) {
-        }
+        while (check.next()) {}
     }
     return InputScript(openFile(path), path.string());
 }
@@ -146,7 +145,8 @@ std::optional<InputLine> InputScript::parse(const std::string& raw) {
              ": lines must be in frame order");
     linesInFrame_ = line.frame == lastFrame_ ? linesInFrame_ + 1 : 1;
     lastFrame_ = line.frame;
-    if (linesInFrame_ > kMaxLinesPerFrame) fail("more than " + std::to_string(kMaxLinesPerFrame) + " lines for one frame");
+    if (linesInFrame_ > kMaxLinesPerFrame)
+        fail("more than " + std::to_string(kMaxLinesPerFrame) + " lines for one frame");
     return line;
 }
 

@@ -32,9 +32,9 @@ std::optional<GameAction> actionNamed(const std::string& word) {
 }  // namespace
 
 KeyBindings::KeyBindings()
-    : keys_{{SDLK_SPACE, GameAction::Jump},    {SDLK_x, GameAction::Fire},         {SDLK_z, GameAction::Reverse},
-            {SDLK_LEFT, GameAction::Left},     {SDLK_RIGHT, GameAction::Right},    {SDLK_p, GameAction::Pause},
-            {SDLK_RETURN, GameAction::Play},   {SDLK_KP_ENTER, GameAction::Play},  {SDLK_ESCAPE, GameAction::Back},
+    : keys_{{SDLK_SPACE, GameAction::Jump},  {SDLK_x, GameAction::Fire},        {SDLK_z, GameAction::Reverse},
+            {SDLK_LEFT, GameAction::Left},   {SDLK_RIGHT, GameAction::Right},   {SDLK_p, GameAction::Pause},
+            {SDLK_RETURN, GameAction::Play}, {SDLK_KP_ENTER, GameAction::Play}, {SDLK_ESCAPE, GameAction::Back},
             {SDLK_AC_BACK, GameAction::Back}} {}
 
 const char* KeyBindings::name(GameAction action) {
@@ -71,7 +71,8 @@ KeyBindings KeyBindings::parse(const std::string& text, const std::string& origi
         if (line.empty() || line[0] == '#') continue;
         auto warn = [&](const std::string& problem) {
             if (++warnings <= kMaxWarnings)
-                engine::logWarning(origin + ":" + std::to_string(number) + ": " + problem + " (\"" + line + "\"); line ignored");
+                engine::logWarning(origin + ":" + std::to_string(number) + ": " + problem + " (\"" + line +
+                                   "\"); line ignored");
         };
         const size_t eq = line.find('=');
         if (eq == std::string::npos) {
@@ -99,7 +100,8 @@ KeyBindings KeyBindings::parse(const std::string& text, const std::string& origi
     KeyBindings bindings;
     std::set<GameAction> rebound;
     for (const auto& [key, action] : given) rebound.insert(action);
-    std::erase_if(bindings.keys_, [&](const auto& entry) { return rebound.count(entry.second) || given.count(entry.first); });
+    std::erase_if(bindings.keys_,
+                  [&](const auto& entry) { return rebound.count(entry.second) || given.count(entry.first); });
     for (const auto& [key, action] : given) bindings.keys_[key] = action;
     return bindings;
 }

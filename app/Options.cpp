@@ -35,7 +35,8 @@ constexpr std::int64_t kMaxClockMs = 1'000'000'000'000'000;
 std::int64_t parseClock(const std::string& flag, const std::string& text) {
     const auto ms = parseNumber<std::int64_t>(flag, text);
     if (ms < 0 || ms > kMaxClockMs)
-        throw UsageError(flag + ": expected milliseconds from 0 to " + std::to_string(kMaxClockMs) + ", got \"" + text + "\"");
+        throw UsageError(flag + ": expected milliseconds from 0 to " + std::to_string(kMaxClockMs) + ", got \"" + text +
+                         "\"");
     return ms;
 }
 
@@ -75,8 +76,7 @@ Options parseOptions(const std::vector<std::string>& args) {
             o.printMapCode = parseNumber<int>(flag, value());
             if (*o.printMapCode < 1 || *o.printMapCode > levels::kMapCount)
                 throw UsageError("--map-code expects a built-in map from 1 to " + std::to_string(levels::kMapCount));
-        }
-        else if (flag == "--frames") {
+        } else if (flag == "--frames") {
             o.frames = parseNumber<int>(flag, value());
             if (*o.frames < 0) throw UsageError("--frames must be 0 or more");
         } else if (flag == "--dt") o.dt = parseSeconds(flag, value());
@@ -109,8 +109,7 @@ Options parseOptions(const std::vector<std::string>& args) {
         else if (flag == "--record-every") {
             o.recordEvery = parseNumber<int>(flag, value());
             if (*o.recordEvery < 1) throw UsageError("--record-every must be 1 or more");
-        }
-        else if (flag == "--no-vsync") o.vsync = false;
+        } else if (flag == "--no-vsync") o.vsync = false;
         else if (flag == "--no-shake") o.shake = false;
         else if (flag == "--fps") o.showFps = true;
         else if (flag == "--fullscreen") o.fullScreen = true;
@@ -124,7 +123,8 @@ Options parseOptions(const std::vector<std::string>& args) {
     if (o.screenshot || o.record) {
         // Pictures are drawn from a headless run: its frame time, virtual clock and set-up flags hold.
         if (!o.frames) throw UsageError("--screenshot and --record need --frames N");
-        if (!o.vsync || o.showFps) throw UsageError("--no-vsync and --fps pace a window; --screenshot and --record draw a headless run");
+        if (!o.vsync || o.showFps)
+            throw UsageError("--no-vsync and --fps pace a window; --screenshot and --record draw a headless run");
     }
     return o;
 }

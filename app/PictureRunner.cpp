@@ -46,12 +46,14 @@ struct Canvas {
         if (SDL_Init(0) != 0) return fail(std::string("cannot start SDL: ") + SDL_GetError());
         sdlStarted = true;
         IMG_Init(IMG_INIT_PNG);
-        surface = SDL_CreateRGBSurfaceWithFormat(0, WindowRunner::kWidth, WindowRunner::kHeight, 32, SDL_PIXELFORMAT_RGBA32);
+        surface =
+            SDL_CreateRGBSurfaceWithFormat(0, WindowRunner::kWidth, WindowRunner::kHeight, 32, SDL_PIXELFORMAT_RGBA32);
         renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
         if (!renderer) return fail(std::string("cannot draw a picture: ") + SDL_GetError());
         try {
             sprites = std::make_unique<engine::TextureCache>(renderer);
-            sprites->loadFolder(options.content / "sprites", [&content](const std::string& name) { return content.hasSprite(name); });
+            sprites->loadFolder(options.content / "sprites",
+                                [&content](const std::string& name) { return content.hasSprite(name); });
             text = std::make_unique<engine::TextCache>(renderer, options.content / kFontFile);
         } catch (const engine::LoadError& e) {
             return fail(e.what());
@@ -85,7 +87,8 @@ struct Canvas {
         const bool encoded = IMG_SavePNG_RW(surface, out, 0) == 0;
         SDL_FreeRW(out);
         if (!encoded) return fail("cannot encode the picture " + file.string() + ": " + SDL_GetError());
-        if (const auto problem = engine::writeWholeFile(file, png)) return fail("the picture " + file.string() + " " + *problem);
+        if (const auto problem = engine::writeWholeFile(file, png))
+            return fail("the picture " + file.string() + " " + *problem);
         return true;
     }
 

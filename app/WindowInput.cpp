@@ -38,14 +38,18 @@ WindowInput::Action WindowInput::handle(const SDL_Event& event, float pixelScale
             return event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ? Action::Resized : Action::None;
         case SDL_MOUSEBUTTONDOWN:
             if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT)
-                press(kMouseFinger, engine::Vec2{static_cast<float>(event.button.x), static_cast<float>(event.button.y)} * pixelScale);
+                press(
+                    kMouseFinger,
+                    engine::Vec2{static_cast<float>(event.button.x), static_cast<float>(event.button.y)} * pixelScale);
             return Action::None;
         case SDL_MOUSEMOTION:
             if (event.motion.which != SDL_TOUCH_MOUSEID && (event.motion.state & SDL_BUTTON_LMASK))
-                move(kMouseFinger, engine::Vec2{static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)} * pixelScale);
+                move(kMouseFinger,
+                     engine::Vec2{static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)} * pixelScale);
             return Action::None;
         case SDL_MOUSEBUTTONUP:
-            if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT) release(kMouseFinger);
+            if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT)
+                release(kMouseFinger);
             return Action::None;
         case SDL_FINGERDOWN:
             press(fingerFor(event.tfinger.fingerId), {event.tfinger.x * output.x, event.tfinger.y * output.y});
@@ -183,7 +187,8 @@ void WindowInput::padGone(SDL_JoystickID pad) {
     const std::int64_t firstStick = padSource(kPadStick, pad, 0);
     for (auto it = held_.begin(); it != held_.end();) {
         const std::int64_t source = it->first;
-        const bool fromPad = (source >= first && source < first + 256) || (source >= firstStick && source < firstStick + 256);
+        const bool fromPad =
+            (source >= first && source < first + 256) || (source >= firstStick && source < firstStick + 256);
         if (fromPad) engine_.input().releaseTouch(it->second);
         it = fromPad ? held_.erase(it) : std::next(it);
     }

@@ -71,9 +71,9 @@ private:
     KeyBindings bindings_;
     engine::SdlLifecycle lifecycle_;
     std::map<SDL_FingerID, int> fingers_;
-    std::map<std::int64_t, int> held_;  // keys and pad buttons held, with their touch's finger id
+    std::map<std::int64_t, int> held_;         // keys and pad buttons held, with their touch's finger id
     std::map<SDL_JoystickID, int> stickSide_;  // -1, 0 or 1 for each pad's left stick
-    std::optional<std::int64_t> skipBy_;  // what holds the advert's skip button down
+    std::optional<std::int64_t> skipBy_;       // what holds the advert's skip button down
     int nextFinger_ = kFirstFinger;
     static constexpr int kMouseFinger = 1;
     static constexpr int kFirstFinger = 2;

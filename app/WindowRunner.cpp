@@ -77,7 +77,8 @@ bool displayNamed() {
 bool drawsNowhere() {
     const char* driver = SDL_GetCurrentVideoDriver();
     const char* wanted = std::getenv("SDL_VIDEODRIVER");
-    const bool headlessDriver = driver && (SDL_strcasecmp(driver, "offscreen") == 0 || SDL_strcasecmp(driver, "dummy") == 0);
+    const bool headlessDriver =
+        driver && (SDL_strcasecmp(driver, "offscreen") == 0 || SDL_strcasecmp(driver, "dummy") == 0);
     return headlessDriver && !(wanted && SDL_strcasecmp(wanted, driver) == 0);
 }
 
@@ -134,14 +135,14 @@ struct WindowRunner::Parts {
     engine::SettingsStore& store;
     engine::SystemClock systemClock;
     engine::VirtualClock scriptClock{options.clockMs};
-    std::vector<InputLine> script;   // with --input: taps at their frames, fixed steps, the virtual clock
+    std::vector<InputLine> script;  // with --input: taps at their frames, fixed steps, the virtual clock
     std::size_t nextLine = 0;
     ScriptPlayer scriptPlayer{kFirstScriptFinger};
     std::size_t tracedLoads = 0;
     bool sdlStarted = false;
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
-    double pacedFrameSeconds = 0.0;   // above 0 when vsync is wanted but the renderer does not wait for it
+    double pacedFrameSeconds = 0.0;  // above 0 when vsync is wanted but the renderer does not wait for it
     std::unique_ptr<engine::TextureCache> sprites;
     std::unique_ptr<engine::TextCache> text;
     std::unique_ptr<engine::SdlAudio> audio;
@@ -170,15 +171,18 @@ int WindowRunner::Parts::openWindow() {
     SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", kWindowClass, 0);
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return noDisplay(SDL_GetError());
     // Without game controllers the game still plays with everything else.
-    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) engine::logWarning(std::string("no game controllers: ") + SDL_GetError());
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+        engine::logWarning(std::string("no game controllers: ") + SDL_GetError());
     pads = std::make_unique<engine::SdlGamepads>();
     sdlStarted = true;
     if (drawsNowhere()) return noDisplay("no video driver but SDL's own offscreen one");
     IMG_Init(IMG_INIT_PNG);
     const SDL_Rect first = firstWindow();
-    window = SDL_CreateWindow(WindowRunner::kTitle, first.x, first.y, first.w, first.h, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    window = SDL_CreateWindow(WindowRunner::kTitle, first.x, first.y, first.w, first.h,
+                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) {
-        engine::logError(std::string("cannot open a window (") + SDL_GetError() + "); use --headless to run without one");
+        engine::logError(std::string("cannot open a window (") + SDL_GetError() +
+                         "); use --headless to run without one");
         return 2;
     }
     const Uint32 vsync = options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
@@ -202,14 +206,17 @@ int WindowRunner::Parts::openWindow() {
         const int hz = SDL_GetWindowDisplayMode(window, &mode) == 0 && mode.refresh_rate > 0 ? mode.refresh_rate : 60;
         pacedFrameSeconds = 1.0 / hz;
     }
-    if (options.showFps) std::printf("hopshot: renderer %s%s\n", info.name, vsync ? (pacedFrameSeconds > 0.0 ? ", paced" : ", vsync") : "");
+    if (options.showFps)
+        std::printf("hopshot: renderer %s%s\n", info.name,
+                    vsync ? (pacedFrameSeconds > 0.0 ? ", paced" : ", vsync") : "");
     return 0;
 }
 
 SDL_Rect WindowRunner::Parts::firstWindow() const {
     SDL_Rect usable{};
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0)
-        return {static_cast<int>(SDL_WINDOWPOS_CENTERED), static_cast<int>(SDL_WINDOWPOS_CENTERED), WindowRunner::kWidth, WindowRunner::kHeight};
+        return {static_cast<int>(SDL_WINDOWPOS_CENTERED), static_cast<int>(SDL_WINDOWPOS_CENTERED),
+                WindowRunner::kWidth, WindowRunner::kHeight};
     return WindowPlacement::fit(usable).rect;
 }
 
@@ -234,7 +241,8 @@ void WindowRunner::Parts::setFullScreen(bool full) {
 std::optional<std::filesystem::path> WindowRunner::Parts::keysFile() const {
     // The bindings live beside the settings in use; a store kept in memory has none.
     if (options.freshStore) return std::nullopt;
-    const std::optional<std::filesystem::path> settings = options.store ? options.store : engine::FileSettingsStore::defaultPath();
+    const std::optional<std::filesystem::path> settings =
+        options.store ? options.store : engine::FileSettingsStore::defaultPath();
     if (!settings) return std::nullopt;
     return settings->parent_path() / "keys.txt";
 }
@@ -277,7 +285,8 @@ bool WindowRunner::Parts::pumpEvents() {
         switch (input->handle(event, pixelScale, output)) {
             case WindowInput::Action::Quit: return false;
             case WindowInput::Action::ToggleFullScreen: {
-                const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != SDL_WINDOW_FULLSCREEN_DESKTOP;
+                const bool full =
+                    (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != SDL_WINDOW_FULLSCREEN_DESKTOP;
                 setFullScreen(full);
                 store.set(kFullScreenKey, full ? 1 : 0);
                 break;
@@ -304,8 +313,8 @@ void WindowRunner::Parts::pace(Clock::time_point frameStart) {
         return;
     }
     if (pacedFrameSeconds <= 0.0) return;
-    std::this_thread::sleep_until(frameStart + std::chrono::duration_cast<Clock::duration>(
-                                                   std::chrono::duration<double>(pacedFrameSeconds)));
+    std::this_thread::sleep_until(
+        frameStart + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(pacedFrameSeconds)));
 }
 
 void WindowRunner::Parts::playScript() {
@@ -325,7 +334,8 @@ void WindowRunner::Parts::traceScenes() {
 void WindowRunner::Parts::reportFps() {
     ++framesDrawn;
     if (!options.showFps) return;
-    if (framesDrawn == 1) std::printf("hopshot: first frame drawn %.0f ms after start\n", millisecondsSince(kProgramStart));
+    if (framesDrawn == 1)
+        std::printf("hopshot: first frame drawn %.0f ms after start\n", millisecondsSince(kProgramStart));
     ++fpsFrames;
     const double ms = millisecondsSince(fpsSince);
     if (ms >= 1000.0) {
@@ -371,7 +381,8 @@ int WindowRunner::open() {
         engine::logError(e.what());
         return 2;
     }
-    p.device = std::make_unique<engine::SdlDevice>(engine::SdlDevice::Settings{p.options.android, p.options.network, p.options.shake}, *p.pads);
+    p.device = std::make_unique<engine::SdlDevice>(
+        engine::SdlDevice::Settings{p.options.android, p.options.network, p.options.shake}, *p.pads);
     p.ads = std::make_unique<engine::LocalAdService>(*p.audio);
     p.drawer = std::make_unique<engine::SdlRenderer>(p.renderer, *p.sprites, *p.text);
     engine::Clock& clock = p.options.input ? static_cast<engine::Clock&>(p.scriptClock) : p.systemClock;
@@ -443,9 +454,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* hopshot_state() {
     static std::string text;
     if (!browserRunner) return "null";
     engine::Engine& game = browserRunner->engine();
-    text = nlohmann::json{{"scene", game.scene().name()}, {"frame", game.frame()}, {"time_scale", game.timeScale()},
-                          {"suspended", game.suspended()}, {"music", game.music().wanted()},
-                          {"music_playing", browserRunner->musicPlaying()}}
+    text = nlohmann::json{{"scene", game.scene().name()},   {"frame", game.frame()},
+                          {"time_scale", game.timeScale()}, {"suspended", game.suspended()},
+                          {"music", game.music().wanted()}, {"music_playing", browserRunner->musicPlaying()}}
                .dump();
     return text.c_str();
 }

@@ -21,8 +21,12 @@ constexpr int kTiles = 210;
 constexpr int kWalkers = 20;
 constexpr int kTriggers = 5;
 
-engine::Vec2 tileAt(int i) { return {-2.2f + 0.4f * static_cast<float>(i % 12), -3.6f + 0.8f * static_cast<float>(i / 12)}; }
-engine::Vec2 walkerStart(int i) { return {-2.0f + 0.2f * static_cast<float>(i), -3.6f + 0.8f * static_cast<float>(i % 8) + 0.38f}; }
+engine::Vec2 tileAt(int i) {
+    return {-2.2f + 0.4f * static_cast<float>(i % 12), -3.6f + 0.8f * static_cast<float>(i / 12)};
+}
+engine::Vec2 walkerStart(int i) {
+    return {-2.0f + 0.2f * static_cast<float>(i), -3.6f + 0.8f * static_cast<float>(i % 8) + 0.38f};
+}
 
 /// Walks its object back and forth by setting the position, as the game's walkers do.
 class Walker : public engine::Behaviour {
@@ -51,14 +55,19 @@ nlohmann::json benchScene() {
     }
     for (int i = 0; i < kWalkers; ++i) {
         const engine::Vec2 p = walkerStart(i);
-        objects.push_back({{"name", "Walker"}, {"tag", "Vrag"}, {"position", {p.x, p.y}},
-                           {"collider", {{"size", {0.3, 0.36}}}}, {"body", {{"type", "dynamic"}}},
+        objects.push_back({{"name", "Walker"},
+                           {"tag", "Vrag"},
+                           {"position", {p.x, p.y}},
+                           {"collider", {{"size", {0.3, 0.36}}}},
+                           {"body", {{"type", "dynamic"}}},
                            {"behaviours", {{{"class", "Walker"}}}}});
     }
     for (int i = 0; i < kTriggers; ++i)
-        objects.push_back({{"name", "Shot"}, {"position", {-2.0f + static_cast<float>(i), static_cast<float>(i) - 2.0f}},
+        objects.push_back({{"name", "Shot"},
+                           {"position", {-2.0f + static_cast<float>(i), static_cast<float>(i) - 2.0f}},
                            {"collider", {{"size", {0.2, 0.1}}, {"trigger", true}}},
-                           {"body", {{"type", "dynamic"}, {"gravity_scale", 0}}}, {"behaviours", {{{"class", "Walker"}}}}});
+                           {"body", {{"type", "dynamic"}, {"gravity_scale", 0}}},
+                           {"behaviours", {{{"class", "Walker"}}}}});
     return {{"name", "Bench"}, {"objects", objects}};
 }
 
@@ -100,9 +109,11 @@ void BM_RawBox2DStep(benchmark::State& state) {
     };
     for (int i = 0; i < kTiles; ++i) box(tileAt(i), {0.4f, 0.4f}, b2_staticBody, 1.0f, false);
     std::vector<b2Body*> movers;
-    for (int i = 0; i < kWalkers; ++i) movers.push_back(box(walkerStart(i), {0.3f, 0.36f}, b2_dynamicBody, 1.0f, false));
+    for (int i = 0; i < kWalkers; ++i)
+        movers.push_back(box(walkerStart(i), {0.3f, 0.36f}, b2_dynamicBody, 1.0f, false));
     for (int i = 0; i < kTriggers; ++i)
-        movers.push_back(box({-2.0f + static_cast<float>(i), static_cast<float>(i) - 2.0f}, {0.2f, 0.1f}, b2_dynamicBody, 0.0f, true));
+        movers.push_back(box({-2.0f + static_cast<float>(i), static_cast<float>(i) - 2.0f}, {0.2f, 0.1f},
+                             b2_dynamicBody, 0.0f, true));
     std::vector<float> direction(movers.size(), 1.0f);
     int touching = 0;
     for (auto _ : state) {

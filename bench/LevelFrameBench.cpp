@@ -76,8 +76,9 @@ void BM_ReplayedLevel(benchmark::State& state, const std::string& file) {
 }
 // The slowest frames of all 117 replays.
 const bool kReplayedLevels = [] {
-    for (const char* replay : {"level_15_seed3", "level_15_seed2", "level_14_seed1", "level_14_seed2", "level_14_seed3",
-                               "level_24_seed1", "level_24_seed2", "level_24_seed3", "level_13_seed3", "level_12_seed1"})
+    for (const char* replay :
+         {"level_15_seed3", "level_15_seed2", "level_14_seed1", "level_14_seed2", "level_14_seed3", "level_24_seed1",
+          "level_24_seed2", "level_24_seed3", "level_13_seed3", "level_12_seed1"})
         benchmark::RegisterBenchmark((std::string("BM_ReplayedLevel/") + replay).c_str(), BM_ReplayedLevel,
                                      std::string(replay) + ".txt")
             ->Unit(benchmark::kMillisecond);
@@ -90,8 +91,11 @@ nlohmann::json crowdedScene(const std::string& name, int rows) {
     for (int row = 0; row < rows; ++row) {
         const float y = static_cast<float>(row);
         for (int i = 0; i < 14; ++i)
-            objects.push_back({{"name", "Tile"}, {"template", "Block_3"}, {"position", {-2.6f + 0.4f * static_cast<float>(i), y}}});
-        objects.push_back({{"name", "Vrag_g"}, {"template", "Vrag_g"}, {"position", {-1.5f + 0.2f * static_cast<float>(row % 15), y + 0.4f}}});
+            objects.push_back(
+                {{"name", "Tile"}, {"template", "Block_3"}, {"position", {-2.6f + 0.4f * static_cast<float>(i), y}}});
+        objects.push_back({{"name", "Vrag_g"},
+                           {"template", "Vrag_g"},
+                           {"position", {-1.5f + 0.2f * static_cast<float>(row % 15), y + 0.4f}}});
     }
     return {{"name", name}, {"objects", objects}};
 }

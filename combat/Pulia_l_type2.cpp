@@ -22,7 +22,8 @@ void Pulia_l_type2::start() {
 void Pulia_l_type2::update() {
     const engine::Vec3 from = gameObject().position();
     const engine::Vec2 along = gameObject().right() * -1.0f;
-    gameObject().setPosition(engine::moveTowards(from, {from.x + along.x, from.y + along.y, from.z}, engine().frameTime()));
+    gameObject().setPosition(
+        engine::moveTowards(from, {from.x + along.x, from.y + along.y, from.z}, engine().frameTime()));
 }
 
 void Pulia_l_type2::onTriggerEnter(engine::Collider& other) { enemyShotHit(*this, other); }

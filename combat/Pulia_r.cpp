@@ -25,7 +25,8 @@ void Pulia_r::start() { scene().destroyAfter(gameObject(), kLifetime); }
 void Pulia_r::update() {
     const engine::Vec3 from = gameObject().position();
     const engine::Vec2 along = gameObject().right();
-    gameObject().setPosition(engine::moveTowards(from, {from.x + along.x, from.y + along.y, from.z}, kSpeed * engine().frameTime()));
+    gameObject().setPosition(
+        engine::moveTowards(from, {from.x + along.x, from.y + along.y, from.z}, kSpeed * engine().frameTime()));
     if (!Character) return;
     const engine::Vec3 p = gameObject().position();
     const int r = engine().random().clockInt(1, 5);

@@ -22,7 +22,8 @@ void Pulia_r_type2::start() {
 void Pulia_r_type2::update() {
     const engine::Vec3 from = gameObject().position();
     const engine::Vec2 along = gameObject().right();
-    gameObject().setPosition(engine::moveTowards(from, {from.x + along.x, from.y + along.y, from.z}, engine().frameTime()));
+    gameObject().setPosition(
+        engine::moveTowards(from, {from.x + along.x, from.y + along.y, from.z}, engine().frameTime()));
 }
 
 void Pulia_r_type2::onTriggerEnter(engine::Collider& other) { enemyShotHit(*this, other); }

@@ -48,12 +48,9 @@ struct EnemyFlow {
     /// The frame step: the dying step once IsDeath is set, else the living step.
     template <class E>
     static void update(E& e) {
-        if (e.IsDeath)
-            dying(e);
-        else if constexpr (E::kHooks.livingStep)
-            e.livingStep();
-        else
-            patrol(e);
+        if (e.IsDeath) dying(e);
+        else if constexpr (E::kHooks.livingStep) e.livingStep();
+        else patrol(e);
     }
 
     /// The patrol's living step: the fall limit, the bounds, the shot cycle, the walk and the state shown,
@@ -62,16 +59,12 @@ struct EnemyFlow {
     static void patrol(E& e) {
         steps::replaceWhenFallen(e, e.Resp_Vrag);
         steps::turnAtBounds(e, e.directionInput);
-        if constexpr (E::kHooks.shotCycle)
-            e.shotCycle();
-        else if constexpr (E::kHooks.shotFrames)
-            standingBurst(e);
+        if constexpr (E::kHooks.shotCycle) e.shotCycle();
+        else if constexpr (E::kHooks.shotFrames) standingBurst(e);
         steps::walk(e, e.directionInput, e.speed, e.sprite);
         showState(e);
-        if constexpr (E::kHooks.turnAtLedgesFiring)
-            e.turnAtLedgesFiring();
-        else
-            steps::turnAtLedges(e.directionInput, e.IsGrounded_right, e.IsGrounded_left);
+        if constexpr (E::kHooks.turnAtLedgesFiring) e.turnAtLedgesFiring();
+        else steps::turnAtLedges(e.directionInput, e.IsGrounded_right, e.IsGrounded_left);
         steps::dust(e, e.directionInput, e.pil_1, e.pil_2);
     }
 
@@ -175,19 +168,26 @@ private:
     /// The class's declared hooks are the ones it has.
     template <class E>
     static constexpr void checkRow() {
-        static_assert(requires { E::kHooks; }, "an enemy class declares its hooks: static constexpr EnemyHooks kHooks{...}");
-        static_assert(E::kHooks.livingStep == requires(E& e) { e.livingStep(); },
-                      "kHooks.livingStep must be true exactly when the class defines livingStep()");
-        static_assert(E::kHooks.shotCycle == requires(E& e) { e.shotCycle(); },
-                      "kHooks.shotCycle must be true exactly when the class defines shotCycle()");
-        static_assert(E::kHooks.turnAtLedgesFiring == requires(E& e) { e.turnAtLedgesFiring(); },
-                      "kHooks.turnAtLedgesFiring must be true exactly when the class defines turnAtLedgesFiring()");
-        static_assert(E::kHooks.shotFrames == requires { E::kShotFrames; },
-                      "kHooks.shotFrames must be true exactly when the class declares kShotFrames");
-        static_assert(E::kHooks.sensorRadius == requires { E::kSensorRadius; },
-                      "kHooks.sensorRadius must be true exactly when the class declares kSensorRadius");
-        static_assert(E::kHooks.sounds == requires { E::kSounds; },
-                      "kHooks.sounds must be true exactly when the class declares kSounds");
+        static_assert(
+            requires { E::kHooks; }, "an enemy class declares its hooks: static constexpr EnemyHooks kHooks{...}");
+        static_assert(
+            E::kHooks.livingStep == requires(E & e) { e.livingStep(); },
+            "kHooks.livingStep must be true exactly when the class defines livingStep()");
+        static_assert(
+            E::kHooks.shotCycle == requires(E & e) { e.shotCycle(); },
+            "kHooks.shotCycle must be true exactly when the class defines shotCycle()");
+        static_assert(
+            E::kHooks.turnAtLedgesFiring == requires(E & e) { e.turnAtLedgesFiring(); },
+            "kHooks.turnAtLedgesFiring must be true exactly when the class defines turnAtLedgesFiring()");
+        static_assert(
+            E::kHooks.shotFrames == requires { E::kShotFrames; },
+            "kHooks.shotFrames must be true exactly when the class declares kShotFrames");
+        static_assert(
+            E::kHooks.sensorRadius == requires { E::kSensorRadius; },
+            "kHooks.sensorRadius must be true exactly when the class declares kSensorRadius");
+        static_assert(
+            E::kHooks.sounds == requires { E::kSounds; },
+            "kHooks.sounds must be true exactly when the class declares kSounds");
     }
 };
 

@@ -62,10 +62,8 @@ void turnAtLedges(int& directionInput, bool groundedRight, bool groundedLeft) {
 }
 
 void reverse(int& directionInput) {
-    if (directionInput == 1)
-        directionInput = -1;
-    else if (directionInput == -1)
-        directionInput = 1;
+    if (directionInput == 1) directionInput = -1;
+    else if (directionInput == -1) directionInput = 1;
 }
 
 void walk(const engine::Behaviour& self, int directionInput, float speed, engine::SpriteRenderer* sprite) {
@@ -158,6 +156,5 @@ bool reactToPoint(const engine::Behaviour& self, int kind, engine::TemplateRef R
     self.scene().instantiate(Resp_Vrag, point->position().xy());
     return true;
 }
-
 
 }  // namespace enemies::steps

@@ -70,5 +70,4 @@ void deathBurst(const engine::Behaviour& self, engine::TemplateRef pil_1, engine
 bool reactToPoint(const engine::Behaviour& self, int kind, engine::TemplateRef Resp_Vrag, engine::TemplateRef pulia_l,
                   engine::TemplateRef pulia_r);
 
-
 }  // namespace enemies::steps

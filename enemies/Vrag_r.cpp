@@ -47,10 +47,8 @@ void Vrag_r::update() { EnemyFlow::update(*this); }
 void Vrag_r::shotCycle() {
     // No reset here: the timer rests at -1 until a ledge turn fires.
     if (timer_shoot >= 0.0f) timer_shoot -= 1.0f;
-    if (timer_shoot > 100.0f && timer_shoot < 150.0f)
-        directionInput = 0;
-    else if (directionInput == 0 && timer_shoot < 100.0f)
-        directionInput = steps::drawHeadingEvenly(*this);
+    if (timer_shoot > 100.0f && timer_shoot < 150.0f) directionInput = 0;
+    else if (directionInput == 0 && timer_shoot < 100.0f) directionInput = steps::drawHeadingEvenly(*this);
 }
 
 void Vrag_r::turnAtLedgesFiring() {
@@ -74,10 +72,8 @@ void Vrag_r::onCollisionStay(engine::Collider& other) { EnemyFlow::reverseOnEnem
 
 void Vrag_r::Shoot() {
     const engine::Vec2 p = gameObject().position().xy();
-    if (directionInput < 0)
-        scene().instantiate(pulia_l, {p.x - kShotDx, p.y});
-    else
-        scene().instantiate(pulia_r, {p.x + kShotDx, p.y});
+    if (directionInput < 0) scene().instantiate(pulia_l, {p.x - kShotDx, p.y});
+    else scene().instantiate(pulia_r, {p.x + kShotDx, p.y});
     EnemyFlow::sound(*this, EnemyCue::Shot);
 }
 

@@ -60,10 +60,8 @@ void Vrag_serii::onCollisionStay(engine::Collider& other) {
 
 void Vrag_serii::Shoot() {
     const engine::Vec2 p = gameObject().position().xy();
-    if (directionInput == 1)
-        scene().instantiate(pulia_l, {p.x - kShotDx, p.y});
-    else
-        scene().instantiate(pulia_r, {p.x + kShotDx, p.y});
+    if (directionInput == 1) scene().instantiate(pulia_l, {p.x - kShotDx, p.y});
+    else scene().instantiate(pulia_r, {p.x + kShotDx, p.y});
     EnemyFlow::sound(*this, EnemyCue::Shot);
 }
 

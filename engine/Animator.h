@@ -36,7 +36,9 @@ private:
 };
 
 /// The "State" parameter of an object's animator, 0 without one.
-inline int readState(const Animator* animator) { return animator ? animator->getInteger(Animator::kStateParameter) : 0; }
+inline int readState(const Animator* animator) {
+    return animator ? animator->getInteger(Animator::kStateParameter) : 0;
+}
 /// Sets the "State" parameter; nothing without an animator.
 inline void writeState(Animator* animator, int value) {
     if (animator) animator->setInteger(Animator::kStateParameter, value);

@@ -32,7 +32,8 @@ public:
         constexpr Moments moments{!std::is_same_v<decltype(&T::fixedUpdate), void (Behaviour::*)()>,
                                   !std::is_same_v<decltype(&T::update), void (Behaviour::*)()>,
                                   !std::is_same_v<decltype(&T::onTriggerEnter), void (Behaviour::*)(Collider&)>};
-        addFactory(className, [] { return std::make_unique<T>(); }, moments);
+        addFactory(
+            className, [] { return std::make_unique<T>(); }, moments);
     }
     /// Registering a name twice is a programming error. Without `moments`, every moment is called.
     void addFactory(const std::string& className, Factory factory, Moments moments = {});

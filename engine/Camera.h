@@ -7,8 +7,8 @@ namespace engine {
 /// Camera settings of a scene (world units).
 struct CameraDef {
     Vec2 center{0.0f, 0.0f};
-    float height = 10.4f;     ///< world units shown from top to bottom at the design aspect
-    float minWidth = 5.8f;    ///< world units always visible across, whatever the window's shape
+    float height = 10.4f;   ///< world units shown from top to bottom at the design aspect
+    float minWidth = 5.8f;  ///< world units always visible across, whatever the window's shape
 };
 
 /// Orthographic camera over a viewport of pixels (origin top-left, y down), letterboxed so that at least

@@ -55,8 +55,10 @@ json readJsonFile(const std::filesystem::path& path) {
 std::optional<std::string> entryProblem(const std::filesystem::directory_entry& entry) {
     std::error_code error;
     const std::filesystem::file_status status = entry.status(error);
-    if (status.type() == std::filesystem::file_type::not_found && entry.is_symlink(error)) return "is a link to nothing";
-    if (error == std::errc::too_many_symbolic_link_levels) return "cannot be read: its symbolic links go round in a loop";
+    if (status.type() == std::filesystem::file_type::not_found && entry.is_symlink(error))
+        return "is a link to nothing";
+    if (error == std::errc::too_many_symbolic_link_levels)
+        return "cannot be read: its symbolic links go round in a loop";
     if (error) return "cannot be read: " + error.message();
     switch (status.type()) {
         case std::filesystem::file_type::regular: break;
@@ -217,7 +219,9 @@ BehaviourDef parseBehaviour(ContentSection& s) {
 /// A tap, a lookup by name or a field means the first object of its name, so a button or an object with
 /// behaviours must have a name of its own in its scene. Plain scenery may share one (rows of tiles do).
 void refuseAmbiguousNames(const SceneDef& scene) {
-    auto distinct = [](const ObjectDef& def) { return !def.behaviours.empty() || (def.collider && def.collider->uiOnly); };
+    auto distinct = [](const ObjectDef& def) {
+        return !def.behaviours.empty() || (def.collider && def.collider->uiOnly);
+    };
     std::map<std::string, const ObjectDef*> first;
     std::set<std::string> needOwnName;
     for (const auto& object : scene.objects) {
@@ -234,7 +238,9 @@ void refuseAmbiguousNames(const SceneDef& scene) {
 }  // namespace
 
 json Content::parseJson(std::string_view text, const std::string& origin) {
-    auto malformed = [&origin](const std::string& problem) { return ContentError(origin, "", "", "malformed JSON: " + problem); };
+    auto malformed = [&origin](const std::string& problem) {
+        return ContentError(origin, "", "", "malformed JSON: " + problem);
+    };
     // The parser would end at a NUL and take the bytes after it for nothing.
     if (const std::size_t nul = text.find('\0'); nul != std::string_view::npos)
         throw malformed("a NUL byte at offset " + std::to_string(nul));
@@ -254,7 +260,8 @@ json Content::parseJson(std::string_view text, const std::string& origin) {
 
 Content Content::loadDirectory(const std::filesystem::path& root, const BehaviourRegistry& registry) {
     std::error_code error;
-    if (!std::filesystem::is_directory(root, error)) throw ContentError(root.string(), "", "", "content folder not found");
+    if (!std::filesystem::is_directory(root, error))
+        throw ContentError(root.string(), "", "", "content folder not found");
     Content content;
     content.root_ = root;
     for (const auto& file : filesIn(root / "sprites", ".png")) content.addSprite(file.stem().string());
@@ -263,13 +270,15 @@ Content Content::loadDirectory(const std::filesystem::path& root, const Behaviou
     for (const auto& file : filesIn(root / "sounds", ".ogg")) clips.push_back(file);
     for (const auto& file : clips) {
         const std::string name = file.stem().string();
-        if (content.hasClip(name)) throw ContentError(file.string(), "", "", "a second file for the sound clip \"" + name + "\"");
+        if (content.hasClip(name))
+            throw ContentError(file.string(), "", "", "a second file for the sound clip \"" + name + "\"");
         content.addClip(name);
     }
     for (const auto& file : filesIn(root / "music", ".ogg")) content.addTrack(file.stem().string());
     for (const auto& file : filesIn(root / "animations", ".json"))
         content.addAnimations(readJsonFile(file), file.string());
-    for (const auto& file : filesIn(root / "templates", ".json")) content.addTemplates(readJsonFile(file), file.string());
+    for (const auto& file : filesIn(root / "templates", ".json"))
+        content.addTemplates(readJsonFile(file), file.string());
     for (const auto& file : filesIn(root / "parts", ".json"))
         content.addPart(file.stem().string(), readJsonFile(file), file.string());
     for (const auto& file : filesIn(root / "scenes", ".json")) content.addScenes(readJsonFile(file), file.string());
@@ -296,7 +305,8 @@ void Content::addAnimationSet(ContentSection& s) {
             AnimationClip clip;
             const int value = stateNumber(state, states);
             states.section(state, [&](ContentSection& c) {
-                for (const auto& frame : c.list("frames")) clip.frames.push_back(s.reader().string(frame, c.field("frames")));
+                for (const auto& frame : c.list("frames"))
+                    clip.frames.push_back(s.reader().string(frame, c.field("frames")));
                 if (clip.frames.empty()) c.fail("frames", "expected a non-empty list of sprite names");
                 c.read("fps", clip.fps, kFrameRate);
                 c.read("loop", clip.loop);
@@ -314,7 +324,8 @@ const json& Content::resolvedTemplateJson(const std::string& name, const std::st
     if (auto it = resolvedTemplates_.find(name); it != resolvedTemplates_.end()) return it->second;
     const auto raw = rawTemplates_.find(name);
     if (raw == rawTemplates_.end()) throw ContentError(origin, name, "template", "unknown template");
-    if (!visiting.insert(name).second) throw ContentError(origin, name, "template", "templates derive from each other in a loop");
+    if (!visiting.insert(name).second)
+        throw ContentError(origin, name, "template", "templates derive from each other in a loop");
     const json& own = raw->second;
     json merged = own;
     std::size_t bases = 0;
@@ -350,7 +361,8 @@ void Content::addTemplates(const json& document, const std::string& origin) {
     });
     for (const auto& name : added) {
         std::set<std::string> visiting;
-        templates_[name] = std::make_unique<ObjectDef>(parseObject(resolvedTemplateJson(name, origin, visiting), origin));
+        templates_[name] =
+            std::make_unique<ObjectDef>(parseObject(resolvedTemplateJson(name, origin, visiting), origin));
     }
 }
 
@@ -493,7 +505,8 @@ void Content::validateObject(const ObjectDef& def, const SceneDef* scene, const 
                 if (!scene) return;
                 const long named = objectsNamed(name);
                 if (named == 0) r.fail(where, "no object \"" + name + "\" in this scene");
-                if (named > 1) r.fail(where, "\"" + name + "\" names " + std::to_string(named) + " objects in this scene");
+                if (named > 1)
+                    r.fail(where, "\"" + name + "\" names " + std::to_string(named) + " objects in this scene");
             };
             switch (it->second.kind) {
                 case FieldKind::Int: r.integer(value, where); break;
@@ -529,7 +542,9 @@ void Content::validateObject(const ObjectDef& def, const SceneDef* scene, const 
 void Content::addPart(const std::string& name, const json& document, const std::string& origin) {
     const ContentReader r{origin, ""};
     if (parts_.count(name)) r.fail("", "part \"" + name + "\" defined twice");
-    ContentSection::parse(document, r, "", [&](ContentSection& s) { parts_.emplace(name, Part{s.list("objects"), origin}); });
+    ContentSection::parse(document, r, "", [&](ContentSection& s) {
+        parts_.emplace(name, Part{s.list("objects"), origin});
+    });
 }
 
 const ObjectDef* Content::findTemplate(const std::string& name) const {

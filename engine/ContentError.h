@@ -8,7 +8,8 @@ namespace engine {
 /// A fault in a content file: names the file, the object and the field (where known).
 class ContentError : public std::runtime_error {
 public:
-    ContentError(const std::string& file, const std::string& object, const std::string& field, const std::string& problem)
+    ContentError(const std::string& file, const std::string& object, const std::string& field,
+                 const std::string& problem)
         : std::runtime_error(format(file, object, field, problem)) {}
 
 private:

@@ -29,7 +29,8 @@ int ContentReader::integer(const json& j, const std::string& field) const {
 int ContentReader::integer(const json& j, const std::string& field, int min, int max) const {
     if (!j.is_number_integer()) fail(field, "expected an integer");
     // An unsigned JSON integer above INT_MAX would wrap when read as long long on the way.
-    const bool fits = !j.is_number_unsigned() || j.get<unsigned long long>() <= static_cast<unsigned long long>(INT_MAX);
+    const bool fits =
+        !j.is_number_unsigned() || j.get<unsigned long long>() <= static_cast<unsigned long long>(INT_MAX);
     if (!fits || j.get<long long>() < min || j.get<long long>() > max)
         fail(field, "expected an integer from " + std::to_string(min) + " to " + std::to_string(max));
     return static_cast<int>(j.get<long long>());

@@ -9,7 +9,7 @@ namespace engine {
 /// Where the game looks for its content folder when no one names it (--content, $HOPSHOT_CONTENT).
 struct ContentPlaces {
     std::optional<std::filesystem::path> executableFolder;  ///< the folder the executable runs from
-    std::optional<std::filesystem::path> installedData;    ///< the folder it was configured to install to
+    std::optional<std::filesystem::path> installedData;     ///< the folder it was configured to install to
 };
 
 /// The folders to try, in order: `content` next to the executable (a build, an unpacked folder),

@@ -20,7 +20,9 @@ const json kEmptyList = json::array();
 ContentSection::ContentSection(const json& j, const ContentReader& reader, std::string path)
     : json_(objectOrFail(j, reader, path)), reader_(reader), path_(std::move(path)) {}
 
-void ContentSection::fail(const std::string& key, const std::string& problem) const { reader_.fail(field(key), problem); }
+void ContentSection::fail(const std::string& key, const std::string& problem) const {
+    reader_.fail(field(key), problem);
+}
 
 const json* ContentSection::find(const std::string& key) {
     const auto it = json_.find(key);

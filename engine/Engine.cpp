@@ -10,7 +10,10 @@
 namespace engine {
 
 Engine::Engine(const Content& content, const BehaviourRegistry& registry, Platform platform, std::uint32_t randomSeed)
-    : content_(content), registry_(registry), platform_(platform), random_(platform.clock, randomSeed),
+    : content_(content),
+      registry_(registry),
+      platform_(platform),
+      random_(platform.clock, randomSeed),
       music_(platform.audio) {}
 
 Engine::~Engine() = default;

@@ -28,7 +28,9 @@ void FieldDumper::field(const char* n, Access, Collider*& v) { result[n] = v ? j
 
 void FieldDumper::field(const char* n, Access, RigidBody*& v) { result[n] = v ? json(v->gameObject().name()) : json(); }
 
-void FieldDumper::field(const char* n, Access, AudioSource*& v) { result[n] = v ? json(v->gameObject().name()) : json(); }
+void FieldDumper::field(const char* n, Access, AudioSource*& v) {
+    result[n] = v ? json(v->gameObject().name()) : json();
+}
 
 json FieldDumper::objectName(ObjectRef ref) const {
     const GameObject* object = scene_.get(ref);
@@ -50,7 +52,8 @@ json dumpObject(GameObject& object) {
         out["flip_x"] = sprite->flipX();
         out["sprite"] = sprite->sprite();
     }
-    if (Collider* collider = object.collider()) out["collider"] = {{"enabled", collider->enabled()}, {"trigger", collider->isTrigger()}};
+    if (Collider* collider = object.collider())
+        out["collider"] = {{"enabled", collider->enabled()}, {"trigger", collider->isTrigger()}};
     json behaviours = json::array();
     for (const auto& b : object.behaviours()) {
         FieldDumper dumper(object.scene());

@@ -37,7 +37,9 @@ public:
 
 private:
     nlohmann::json objectName(ObjectRef ref) const;
-    static nlohmann::json nameOrNull(const std::string& name) { return name.empty() ? nlohmann::json() : nlohmann::json(name); }
+    static nlohmann::json nameOrNull(const std::string& name) {
+        return name.empty() ? nlohmann::json() : nlohmann::json(name);
+    }
     const Scene& scene_;
 };
 

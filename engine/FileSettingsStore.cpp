@@ -38,7 +38,9 @@ constexpr std::string_view kTempPattern = "XXXXXX";
 
 #ifdef __EMSCRIPTEN__
 // In the browser the settings folder is kept in memory over IndexedDB: the page copies it across.
-EM_JS(void, tellPageStoreWritten, (), { if (Module.hopshotStoreWritten) Module.hopshotStoreWritten(); });
+EM_JS(void, tellPageStoreWritten, (), {
+    if (Module.hopshotStoreWritten) Module.hopshotStoreWritten();
+});
 #else
 void tellPageStoreWritten() {}
 #endif
@@ -131,8 +133,8 @@ Dropped parseSettings(std::string_view text, Values& values) {
         int value = 0;
         if (auto problem = parseEntry(line, key, value)) {
             if (++dropped.count <= kMaxNamedLines) {
-                dropped.lines += (dropped.lines.empty() ? "line " : ", line ") + std::to_string(lineNumber) + " (" +
-                                 *problem + ")";
+                dropped.lines +=
+                    (dropped.lines.empty() ? "line " : ", line ") + std::to_string(lineNumber) + " (" + *problem + ")";
             }
             continue;
         }
@@ -381,9 +383,7 @@ void FileSettingsStore::endChanges() {
     }
 }
 
-std::vector<std::pair<std::string, int>> FileSettingsStore::entries() const {
-    return {values_.begin(), values_.end()};
-}
+std::vector<std::pair<std::string, int>> FileSettingsStore::entries() const { return {values_.begin(), values_.end()}; }
 
 void FileSettingsStore::load() {
     const auto target = followLinks(path_);
@@ -395,17 +395,11 @@ void FileSettingsStore::load() {
     removeLeftoverTemporaries(file_);
     const RegularFile file = readRegularFile(file_, kMaxFileBytes);
     switch (file.outcome) {
-    case FileRead::Missing:
-        return;
-    case FileRead::NotRegular:
-        refuse("it is not a regular file");
-        return;
-    case FileRead::TooLarge:
-    case FileRead::Failed:
-        keepCorruptFileAside(file.problem);
-        return;
-    case FileRead::Read:
-        break;
+        case FileRead::Missing: return;
+        case FileRead::NotRegular: refuse("it is not a regular file"); return;
+        case FileRead::TooLarge:
+        case FileRead::Failed: keepCorruptFileAside(file.problem); return;
+        case FileRead::Read: break;
     }
     const Dropped dropped = parseSettings(file.bytes, values_);
     if (dropped.count > 0) {

@@ -65,8 +65,8 @@ private:
     // False once a file could not be kept aside or is not ours to replace: saving would overwrite it.
     bool saving_ = true;
     bool warnedSaveFailure_ = false;
-    int changeGroups_ = 0;       // beginChanges calls not yet ended
-    bool unsaved_ = false;       // a value changed inside them
+    int changeGroups_ = 0;  // beginChanges calls not yet ended
+    bool unsaved_ = false;  // a value changed inside them
 };
 
 }  // namespace engine

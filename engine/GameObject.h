@@ -89,7 +89,7 @@ private:
     bool alive_ = true;
     bool started_ = false;
     bool awaitingRemoval_ = false;  // on the scene's list of objects that may go at the end of a frame, with its time
-    bool hearsTriggers_ = false;  // one of its behaviours has its own onTriggerEnter
+    bool hearsTriggers_ = false;    // one of its behaviours has its own onTriggerEnter
     int createdFrame_ = 0;
     double createdTime_ = 0.0;  // the scene's clock (scaled seconds) when it was made
     Vec3 position_;

@@ -16,7 +16,8 @@ HeadlessSession::HeadlessSession(const Content& content, const BehaviourRegistry
       device_(log_, config.android, config.network),
       audio_(log_),
       ads_(log_, config.ads, config.adResult),
-      engine_(content, registry, Platform{store_, device_, ads_, audio_, clock_}, static_cast<std::uint32_t>(config.clockMs)) {
+      engine_(content, registry, Platform{store_, device_, ads_, audio_, clock_},
+              static_cast<std::uint32_t>(config.clockMs)) {
     log_.keep = config.keepEvents;
     engine_.keepSceneLoads(config.keepEvents);
 }
@@ -50,12 +51,14 @@ json HeadlessSession::dump() {
     for (const auto& [key, value] : store_.entries()) store[key] = value;
     out["store"] = store;
     out["scene_loads"] = json::array();
-    for (const auto& load : engine_.sceneLoads()) out["scene_loads"].push_back({{"frame", load.frame}, {"scene", load.scene}});
+    for (const auto& load : engine_.sceneLoads())
+        out["scene_loads"].push_back({{"frame", load.frame}, {"scene", load.scene}});
     out["clips"] = json::array();
     for (const auto& clip : log_.clips) out["clips"].push_back({{"frame", clip.frame}, {"clip", clip.clip}});
     const Music& music = engine_.music();
     json musicEvents = json::array();
-    for (const auto& m : log_.music) musicEvents.push_back({{"frame", m.frame}, {"event", m.event}, {"track", m.track}});
+    for (const auto& m : log_.music)
+        musicEvents.push_back({{"frame", m.frame}, {"event", m.event}, {"track", m.track}});
     out["music"] = {{"playing", music.playing().empty() ? json() : json(music.playing())},
                     {"paused", music.paused()},
                     {"events", musicEvents}};

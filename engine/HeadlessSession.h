@@ -16,8 +16,8 @@ namespace engine {
 
 /// How a headless run is set up.
 struct HeadlessConfig {
-    double dt = 1.0 / 60.0;              ///< frame time in seconds
-    std::int64_t clockMs = 1000;         ///< virtual clock start; also seeds the shared random source
+    double dt = 1.0 / 60.0;       ///< frame time in seconds
+    std::int64_t clockMs = 1000;  ///< virtual clock start; also seeds the shared random source
     bool android = false;
     bool network = true;
     ScriptedAdService::Availability ads = ScriptedAdService::Availability::Ready;

@@ -35,10 +35,8 @@ void Input::newFrame() {
                 break;
             case Event::Kind::Release:
                 if (it == touches_.end()) break;
-                if (it->phase == TouchPhase::Began)
-                    deferredReleases_.push_back(e.fingerId);
-                else
-                    it->phase = TouchPhase::Ended;
+                if (it->phase == TouchPhase::Began) deferredReleases_.push_back(e.fingerId);
+                else it->phase = TouchPhase::Ended;
                 break;
         }
     }

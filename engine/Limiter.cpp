@@ -13,7 +13,8 @@ constexpr float kNoCut = 1e-4f;
 }  // namespace
 
 Limiter::Limiter(int rate, int channels, float ceiling, float releaseSeconds)
-    : channels_(static_cast<std::size_t>(std::max(channels, 1))), ceiling_(ceiling),
+    : channels_(static_cast<std::size_t>(std::max(channels, 1))),
+      ceiling_(ceiling),
       keep_(std::exp(-1.0f / (static_cast<float>(std::max(rate, 1)) * releaseSeconds))) {}
 
 void Limiter::process(float* samples, std::size_t count) {

@@ -11,10 +11,10 @@ std::string program = "hopshot";
 
 std::string prefixOf(LogLevel level) {
     switch (level) {
-    case LogLevel::Trace: return "";
-    case LogLevel::Info: return program + ": ";
-    case LogLevel::Warning: return program + ": warning: ";
-    case LogLevel::Error: return program + ": error: ";
+        case LogLevel::Trace: return "";
+        case LogLevel::Info: return program + ": ";
+        case LogLevel::Warning: return program + ": warning: ";
+        case LogLevel::Error: return program + ": error: ";
     }
     return "";
 }

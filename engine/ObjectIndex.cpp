@@ -36,10 +36,8 @@ void ObjectIndex::remove(Group& group, std::span<const std::pair<Group*, GameObj
             kept = std::move(it, group.end(), kept);
             break;
         }
-        if (*it == next->second)
-            ++next;
-        else
-            *kept++ = *it;
+        if (*it == next->second) ++next;
+        else *kept++ = *it;
     }
     group.erase(kept, group.end());
 }

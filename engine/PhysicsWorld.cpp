@@ -21,9 +21,7 @@ constexpr float kDegreesToRadians = std::numbers::pi_v<float> / 180.0f;
 // rounding.
 constexpr float kMargin = 1e-3f;
 
-Collider* colliderOf(b2Fixture* fixture) {
-    return reinterpret_cast<Collider*>(fixture->GetUserData().pointer);
-}
+Collider* colliderOf(b2Fixture* fixture) { return reinterpret_cast<Collider*>(fixture->GetUserData().pointer); }
 
 GameObject* objectOf(b2Body* body) { return reinterpret_cast<GameObject*>(body->GetUserData().pointer); }
 
@@ -131,10 +129,8 @@ void PhysicsWorld::setBodyEnabled(GameObject& object, bool enabled) {
     if (b2Body* body = object.physicsBody_; body && body->IsEnabled() != enabled) {
         body->SetEnabled(enabled);  // its proxies go, or are made anew
         if (b2Fixture* fixture = staticFixture(object)) {
-            if (enabled)
-                statics_->add(*fixture);
-            else
-                statics_->remove(*fixture);
+            if (enabled) statics_->add(*fixture);
+            else statics_->remove(*fixture);
         }
     }
     if (RigidBody* rigid = object.body(); rigid && rigid->particle_) rigid->particle_->enabled = enabled;
@@ -142,7 +138,8 @@ void PhysicsWorld::setBodyEnabled(GameObject& object, bool enabled) {
 
 void PhysicsWorld::syncTransform(GameObject& object) {
     if (RigidBody* rigid = object.body(); rigid && rigid->particle_) {
-        rigid->particle_->setTransform(b2Vec2(object.position_.x, object.position_.y), object.rotation_ * kDegreesToRadians);
+        rigid->particle_->setTransform(b2Vec2(object.position_.x, object.position_.y),
+                                       object.rotation_ * kDegreesToRadians);
         return;
     }
     b2Body* body = object.physicsBody_;
@@ -305,7 +302,8 @@ void PhysicsWorld::overlapCircle(Vec2 center, float radius, const std::function<
 
 void PhysicsWorld::overlapCircleStatic(Vec2 center, float radius, const std::function<bool(Collider&)>& visit) const {
     const CircleTest test(center, radius);
-    statics_->query(test.box(), [&](b2Fixture& fixture) { return !test.overlaps(fixture) || visit(*colliderOf(&fixture)); });
+    statics_->query(test.box(),
+                    [&](b2Fixture& fixture) { return !test.overlaps(fixture) || visit(*colliderOf(&fixture)); });
 }
 
 bool PhysicsWorld::overlapsCircle(const Collider& collider, Vec2 center, float radius) const {

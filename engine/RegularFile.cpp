@@ -84,15 +84,18 @@ RegularFile readRegularFile(const std::filesystem::path& path, std::size_t maxBy
     const auto status = std::filesystem::status(path, error);
     if (status.type() == std::filesystem::file_type::not_found) return refused(FileRead::Missing, "does not exist");
     if (error) return refused(FileRead::Failed, "cannot be opened: " + error.message());
-    if (status.type() == std::filesystem::file_type::directory) return refused(FileRead::NotRegular, "is a folder, not a file");
-    if (status.type() != std::filesystem::file_type::regular) return refused(FileRead::NotRegular, "is not a regular file");
+    if (status.type() == std::filesystem::file_type::directory)
+        return refused(FileRead::NotRegular, "is a folder, not a file");
+    if (status.type() != std::filesystem::file_type::regular)
+        return refused(FileRead::NotRegular, "is not a regular file");
     if (std::filesystem::file_size(path, error) > maxBytes) return refused(FileRead::TooLarge, tooLarge(maxBytes));
     std::ifstream in(path, std::ios::binary);
     if (!in) return refused(FileRead::Failed, "cannot be opened");
     RegularFile file{FileRead::Read, {}, {}};
     char buffer[16384];
     while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
-        if (file.bytes.size() + static_cast<std::size_t>(in.gcount()) > maxBytes) return refused(FileRead::TooLarge, tooLarge(maxBytes));
+        if (file.bytes.size() + static_cast<std::size_t>(in.gcount()) > maxBytes)
+            return refused(FileRead::TooLarge, tooLarge(maxBytes));
         file.bytes.append(buffer, static_cast<std::size_t>(in.gcount()));
     }
     if (in.bad()) return refused(FileRead::Failed, "cannot be read");

@@ -21,7 +21,8 @@ std::string replaceProcess(const std::vector<std::filesystem::path>& programs, c
     }
 #else
     (void)argv, (void)variable, (void)value;
-    for (const std::filesystem::path& program : programs) tried += "\n  " + program.string() + ": cannot start programs here";
+    for (const std::filesystem::path& program : programs)
+        tried += "\n  " + program.string() + ": cannot start programs here";
 #endif
     return tried;
 }

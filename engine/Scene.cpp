@@ -40,7 +40,8 @@ GameObject& Scene::create(const ObjectDef& def, const ObjectDef* source, Vec3 po
     object->rotation_ = rotation;
     object->createdFrame_ = engine_->frame();
     object->createdTime_ = time_;
-    if (def.animator) object->animator_ = std::make_unique<Animator>(engine_->content().findAnimation(def.animator->set));
+    if (def.animator)
+        object->animator_ = std::make_unique<Animator>(engine_->content().findAnimation(def.animator->set));
     if (object->animator_)
         for (const auto& [name, value] : def.animator->parameters) object->animator_->setInteger(name, value);
     Moments moments{false, false, false};
@@ -234,10 +235,8 @@ void Scene::deliver(const ContactPair& pair, bool trigger) {
         GameObject& o = self.gameObject();
         for (auto& b : o.behaviours_) {
             if (!takesPart(o) || !takesPart(other.gameObject())) return;
-            if (trigger)
-                b->onTriggerEnter(other);
-            else
-                b->onCollisionStay(other);
+            if (trigger) b->onTriggerEnter(other);
+            else b->onCollisionStay(other);
         }
     };
     notify(*pair.a, *pair.b);
@@ -308,10 +307,8 @@ void Scene::endOfFrame(float scaledSeconds) {
     auto kept = std::find_if(objects_.begin(), objects_.end(), [&](const auto& o) { return o.get() == dead.front(); });
     auto next = dead.begin();
     for (auto it = kept; it != objects_.end(); ++it) {
-        if (next != dead.end() && it->get() == *next)
-            ++next;
-        else
-            *kept++ = std::move(*it);
+        if (next != dead.end() && it->get() == *next) ++next;
+        else *kept++ = std::move(*it);
     }
     objects_.erase(kept, objects_.end());
 }

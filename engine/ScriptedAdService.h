@@ -36,10 +36,10 @@ private:
     ShowResult result_;
     std::optional<std::string> gameId_;
     bool testMode_ = false;
-    bool showing_ = false;              // an advert was shown; it closes at the next update
-    ResultCallback shownResult_;        // its callback, given the scripted result then
+    bool showing_ = false;                 // an advert was shown; it closes at the next update
+    ResultCallback shownResult_;           // its callback, given the scripted result then
     std::vector<ResultCallback> refused_;  // shows asked while not ready: Failed at the next update
-    double reloadLeft_ = 0.0;           // seconds until the next advert is ready
+    double reloadLeft_ = 0.0;              // seconds until the next advert is ready
 };
 
 }  // namespace engine

@@ -36,7 +36,7 @@ private:
         std::string clip;
         std::uint64_t order = 0;  // when it started, counting starts
         std::uint64_t frame = 0;
-        bool released = false;    // fading out: no longer one of the clip's voices
+        bool released = false;  // fading out: no longer one of the clip's voices
     };
 
     std::vector<Channel> channels_;

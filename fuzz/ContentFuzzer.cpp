@@ -40,7 +40,8 @@ struct Base {
     Base() {
         app::registerGameBehaviours(registry);
         const fs::path root = HOPSHOT_CONTENT_DIR;
-        for (const auto& entry : fs::directory_iterator(root / "sprites")) sprites.push_back(entry.path().stem().string());
+        for (const auto& entry : fs::directory_iterator(root / "sprites"))
+            sprites.push_back(entry.path().stem().string());
         for (const auto& entry : fs::directory_iterator(root / "sounds")) clips.push_back(entry.path().stem().string());
         read(root / "animations", animations);
         read(root / "templates", templates);
@@ -64,7 +65,8 @@ struct Base {
         for (const auto& name : clips) content.addClip(name);
         for (const auto& file : animations) content.addAnimations(file.document, file.origin);
         for (const auto& file : templates) content.addTemplates(file.document, file.origin);
-        for (const auto& file : parts) content.addPart(fs::path(file.origin).stem().string(), file.document, file.origin);
+        for (const auto& file : parts)
+            content.addPart(fs::path(file.origin).stem().string(), file.document, file.origin);
     }
 };
 

@@ -34,7 +34,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const int frame = lines[seen].frame;
         if (frame - 1 > previous) fuzz::check(!stream.nextAt(frame - 1), "no line before its frame");
         while (auto line = stream.nextAt(frame)) {
-            fuzz::check(seen < lines.size() && line->lineNumber == lines[seen].lineNumber, "frame by frame reads the same lines");
+            fuzz::check(seen < lines.size() && line->lineNumber == lines[seen].lineNumber,
+                        "frame by frame reads the same lines");
             ++seen;
         }
         fuzz::check(seen == lines.size() || lines[seen].frame > frame, "a frame's lines all come at once");

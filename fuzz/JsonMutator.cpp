@@ -13,9 +13,37 @@ namespace {
 
 // Edge values for the checks on kind and range: limits of float, int and the physics, and just past them.
 const std::vector<json> kEdgeNumbers = {
-    0, -1, 1, 2, 0.0049, 0.01, -0.0, 1e-30, 0.5, 999.9, 1000, 1000.5, 1e5, 100001, 1e6, 1e7, 1e19, 1e39, -1e39, 1e300,
-    2147483647, 2147483648LL, -2147483648LL, -2147483649LL, 4294967296LL, 9223372036854775807LL,
-    18446744073709551615ULL, 999, 1001, -1000, 3.4028234e38,
+    0,
+    -1,
+    1,
+    2,
+    0.0049,
+    0.01,
+    -0.0,
+    1e-30,
+    0.5,
+    999.9,
+    1000,
+    1000.5,
+    1e5,
+    100001,
+    1e6,
+    1e7,
+    1e19,
+    1e39,
+    -1e39,
+    1e300,
+    2147483647,
+    2147483648LL,
+    -2147483648LL,
+    -2147483649LL,
+    4294967296LL,
+    9223372036854775807LL,
+    18446744073709551615ULL,
+    999,
+    1001,
+    -1000,
+    3.4028234e38,
 };
 
 // Stands where a raw token goes; the dumped document holds it quoted.
@@ -93,7 +121,8 @@ void JsonMutator::mutateOnce(json& document, std::mt19937& random) const {
         // Nesting around the reader's bound of 64 levels, in lists or objects.
         const int levels = std::uniform_int_distribution<int>(1, 80)(random);
         const bool lists = std::uniform_int_distribution<int>(0, 1)(random) == 1;
-        for (int i = 0; i < levels; ++i) node = lists ? json::array({std::move(node)}) : json::object({{word(random), std::move(node)}});
+        for (int i = 0; i < levels; ++i)
+            node = lists ? json::array({std::move(node)}) : json::object({{word(random), std::move(node)}});
     } else if (node.is_number() && choice < 5) {
         node = pick(kEdgeNumbers, random);
     } else if (node.is_object() && !node.empty() && choice < 3) {

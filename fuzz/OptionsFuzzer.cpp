@@ -27,7 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::check(!options.frames || *options.frames >= 0, "frames are 0 or more");
     fuzz::check(options.dt > 0.0 && options.dt <= 1.0, "the frame time is above 0 and at most a second");
     // The virtual clock counts microseconds and may run INT_MAX frames of up to a second each.
-    fuzz::check(options.clockMs >= 0 && options.clockMs <= (INT64_MAX - 2147483647LL * 1000000) / 1000, "the clock cannot overflow");
+    fuzz::check(options.clockMs >= 0 && options.clockMs <= (INT64_MAX - 2147483647LL * 1000000) / 1000,
+                "the clock cannot overflow");
     fuzz::check(!(options.store && options.freshStore), "one store");
     fuzz::check(!options.store || !options.store->empty(), "a store path is not empty");
     fuzz::check(!options.input || !options.input->empty(), "an input path is not empty");

@@ -40,7 +40,8 @@ std::string keyFrom(FuzzedDataProvider& data) {
     static const char kAlphabet[] = "abcXYZ019_";
     std::string key;
     const std::size_t length = data.ConsumeIntegralInRange<std::size_t>(1, 12);
-    for (std::size_t i = 0; i < length; ++i) key += kAlphabet[data.ConsumeIntegralInRange<std::size_t>(0, sizeof kAlphabet - 2)];
+    for (std::size_t i = 0; i < length; ++i)
+        key += kAlphabet[data.ConsumeIntegralInRange<std::size_t>(0, sizeof kAlphabet - 2)];
     return key;
 }
 
@@ -77,7 +78,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
     }
     fuzz::check(store.entries() == expected.entries(), "the store holds every write");
     warnings = 0;
-    fuzz::check(engine::FileSettingsStore(file).entries() == expected.entries(), "every write reads back after reopening");
+    fuzz::check(engine::FileSettingsStore(file).entries() == expected.entries(),
+                "every write reads back after reopening");
     fuzz::check(warnings == 0, "a written file reads without a warning");
     return 0;
 }

@@ -10,6 +10,7 @@ class Engine;
 namespace game {
 
 /// A touched button's answer: the click clip once when isSong is 1, then a vibration when vibro is 1.
-void buttonFeedback(engine::Engine& engine, engine::AudioSource* audio, const engine::ClipRef& click, int isSong, int vibro);
+void buttonFeedback(engine::Engine& engine, engine::AudioSource* audio, const engine::ClipRef& click, int isSong,
+                    int vibro);
 
 }  // namespace game

@@ -28,10 +28,16 @@ struct ExitFlow {
     /// Caches the own animator.
     template <class X>
     static void create(X& x) {
-        static_assert(requires { { X::kStatus } -> std::convertible_to<std::string X::*>; },
-                      "an exit class declares kStatus, the member that holds its status");
-        static_assert(requires { { X::kNextScenes } -> std::convertible_to<NextScenes>; },
-                      "an exit class declares kNextScenes, where leaving each level goes");
+        static_assert(
+            requires {
+                { X::kStatus } -> std::convertible_to<std::string X::*>;
+            },
+            "an exit class declares kStatus, the member that holds its status");
+        static_assert(
+            requires {
+                { X::kNextScenes } -> std::convertible_to<NextScenes>;
+            },
+            "an exit class declares kNextScenes, where leaving each level goes");
         x.animator = x.gameObject().animator();
     }
 

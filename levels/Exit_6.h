@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Refs.h"
 #include "engine/Behaviour.h"
+#include "engine/Refs.h"
 #include "levels/NextScenes.h"
 
 namespace engine {

@@ -206,10 +206,8 @@ void GenLevel::placeCell(float code, engine::Vec2 at) {
         if (cell.code != code) continue;
         if (cell.onFill) place(Block_6, at);
         const engine::Vec2 where{at.x + cell.offset.x, at.y + cell.offset.y};
-        if (cell.variant)
-            placeVariant(this->*cell.what, this->*cell.variant, where);
-        else
-            place(this->*cell.what, where);
+        if (cell.variant) placeVariant(this->*cell.what, this->*cell.variant, where);
+        else place(this->*cell.what, where);
         return;
     }
 }

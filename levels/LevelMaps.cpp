@@ -968,8 +968,9 @@ constexpr bool spareMapsHoldNoExit() {
 static_assert(std::size(kMaps) == kMapCount, "kMapCount in levels/LevelMaps.h must be the number of maps listed here");
 static_assert(game::kLevelCount <= kMapCount, "game::kLevelCount counts more levels than there are maps");
 static_assert(levelsHoldOneExitEach(), "the map of every level (1 to game::kLevelCount) must hold exactly one exit");
-static_assert(spareMapsHoldNoExit(),
-              "a map after the last level holds an exit: raise game::kLevelCount (game/LevelCount.h) to make it a level");
+static_assert(
+    spareMapsHoldNoExit(),
+    "a map after the last level holds an exit: raise game::kLevelCount (game/LevelCount.h) to make it a level");
 
 }  // namespace
 

@@ -10,7 +10,7 @@ namespace levels {
 namespace {
 
 constexpr char kVersion = '1';
-constexpr int kMaxRun = 17;       // a run token holds 2 to 17 cells in four bits
+constexpr int kMaxRun = 17;            // a run token holds 2 to 17 cells in four bits
 constexpr std::size_t kMaskBytes = 6;  // one bit for each non-zero cell code
 constexpr std::size_t kChecksumBytes = 4;
 constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";

@@ -31,10 +31,19 @@ bool isCellCode(float value) {
 
 bool pairsWithFill(int code) {
     switch (code) {
-    case 7: case 9: case 11: case 13: case 15: case 17: case 20: case 21: case 22: case 87: case 88: case 89:
-        return true;
-    default:
-        return false;
+        case 7:
+        case 9:
+        case 11:
+        case 13:
+        case 15:
+        case 17:
+        case 20:
+        case 21:
+        case 22:
+        case 87:
+        case 88:
+        case 89: return true;
+        default: return false;
     }
 }
 
@@ -80,8 +89,9 @@ std::vector<MapFault> mapFaults(const LevelMap& map, int exits) {
             if (v == kSpikes && !isSolid(around[0])) faults.push_back({r, c, "spikes hang under a solid tile"});
         }
     if (found != exits)
-        faults.push_back({-1, -1, exits == 1 ? "a map needs exactly one exit, it has " + std::to_string(found)
-                                             : "this map holds no exit, it has " + std::to_string(found)});
+        faults.push_back({-1, -1,
+                          exits == 1 ? "a map needs exactly one exit, it has " + std::to_string(found)
+                                     : "this map holds no exit, it has " + std::to_string(found)});
     return faults;
 }
 

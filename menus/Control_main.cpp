@@ -153,9 +153,7 @@ void Control_main::HandleShowResult(engine::ShowResult result) {
     switch (result) {
         case engine::ShowResult::Failed:
         case engine::ShowResult::Skipped:
-        case engine::ShowResult::Finished:
-            feedbackAndQuit();
-            break;
+        case engine::ShowResult::Finished: feedbackAndQuit(); break;
     }
 }
 

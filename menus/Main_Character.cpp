@@ -51,14 +51,9 @@ void Main_Character::update() {
 void Main_Character::dropDust() {
     const engine::Vec3 at = gameObject().position();
     switch (engine().random().clockInt(1, 5)) {
-        case 1:
-            scene().instantiate(pil_1, {at.x - 0.22f, at.y - 0.17f});
-            break;
-        case 2:
-            scene().instantiate(pil_2, {at.x - 0.19f, at.y - 0.17f});
-            break;
-        default:
-            break;
+        case 1: scene().instantiate(pil_1, {at.x - 0.22f, at.y - 0.17f}); break;
+        case 2: scene().instantiate(pil_2, {at.x - 0.19f, at.y - 0.17f}); break;
+        default: break;
     }
 }
 
@@ -66,8 +61,6 @@ MainStateCharacter Main_Character::State() const {
     return static_cast<MainStateCharacter>(engine::readState(animator));
 }
 
-void Main_Character::State(MainStateCharacter value) {
-    engine::writeState(animator, static_cast<int>(value));
-}
+void Main_Character::State(MainStateCharacter value) { engine::writeState(animator, static_cast<int>(value)); }
 
 }  // namespace menus

@@ -115,9 +115,7 @@ void Shop::HandleShowResult(engine::ShowResult result) {
             game::setShown(scene(), But_ADS, false);
             break;
         case engine::ShowResult::Skipped:
-        case engine::ShowResult::Failed:
-            pay(kConsolation);
-            break;
+        case engine::ShowResult::Failed: pay(kConsolation); break;
     }
 }
 

@@ -187,12 +187,8 @@ void Character::playIfSoundOn(const engine::ClipRef& clip) {
     if (IsSong == 1 && audiol) audiol->playOneShot(clip);
 }
 
-CharStateCharacter Character::State() const {
-    return static_cast<CharStateCharacter>(engine::readState(animator));
-}
+CharStateCharacter Character::State() const { return static_cast<CharStateCharacter>(engine::readState(animator)); }
 
-void Character::State(CharStateCharacter value) {
-    engine::writeState(animator, static_cast<int>(value));
-}
+void Character::State(CharStateCharacter value) { engine::writeState(animator, static_cast<int>(value)); }
 
 }  // namespace player

@@ -16,7 +16,13 @@ class SpriteRenderer;
 namespace player {
 
 /// Values of the character's State parameter.
-enum class CharStateCharacter { Character_Idle = 0, Character_Run = 1, Character_Run_Attack = 2, Character_Death = 3, Character_Idle_a = 4 };
+enum class CharStateCharacter {
+    Character_Idle = 0,
+    Character_Run = 1,
+    Character_Run_Attack = 2,
+    Character_Death = 3,
+    Character_Idle_a = 4
+};
 
 /// The player's character: runs by itself, turns at the level's edges, jumps up through floors, fires one
 /// shot at a time, plays the level's sound effects, and dies taking one life.

@@ -36,7 +36,8 @@ void Podskazka::update() {
     if (!sprite || !button) return;
     if (!taught && !pressed) {
         engine::RaycastHit hit;
-        game::touchTest(engine(), scene(), hit, [&](const std::string& name) { pressed = pressed || name == button->name(); });
+        game::touchTest(engine(), scene(), hit,
+                        [&](const std::string& name) { pressed = pressed || name == button->name(); });
     }
     if (pressed) shown = std::max(0.0f, shown - engine().frameTime() / kFadeSeconds);
     sprite->setVisible(!taught && shown > 0.0f && button->shown());

@@ -24,7 +24,7 @@ public:
     engine::TemplateRef UK_6;
     engine::TemplateRef UK_7;
     engine::TemplateRef UK_8;
-    engine::TemplateRef UK_9;  ///< never copied: the count draw reaches UK_8 at most
+    engine::TemplateRef UK_9;           ///< never copied: the count draw reaches UK_8 at most
     std::vector<engine::ObjectRef> UK;  ///< the objects found in this frame step
 
 private:

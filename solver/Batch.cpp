@@ -16,7 +16,8 @@ constexpr int kWarmUpFrames = 10;  // by then the character stands on a floor: c
 }  // namespace
 
 Batch::Batch(const GameContent& game, SolveLimits limits, int threads)
-    : game_(game), limits_(limits),
+    : game_(game),
+      limits_(limits),
       threads_(threads > 0 ? threads : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()))) {}
 
 void Batch::forEach(std::size_t count, const std::function<void(std::size_t)>& work,

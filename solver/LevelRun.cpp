@@ -31,9 +31,7 @@ const char* outcomeName(Outcome outcome) {
 }
 
 LevelRun::LevelRun(const GameContent& game, int level, std::int64_t clockMs, bool stopAtDeath)
-    : level_(level),
-      stopAtDeath_(stopAtDeath),
-      session_(game.content(), game.registry(), store_, configFor(clockMs)) {
+    : level_(level), stopAtDeath_(stopAtDeath), session_(game.content(), game.registry(), store_, configFor(clockMs)) {
     session_.start("Level_" + std::to_string(level));
 }
 

@@ -11,8 +11,8 @@ namespace {
 constexpr float kCell = 0.4f;
 constexpr float kFirstX = -2.2f;
 constexpr float kTopY = 4.0f;
-constexpr float kRunCost = 20.0f;       // frames to run one cell at 1.2 units/s
-constexpr float kJumpCost = 45.0f;      // a jump's rise and landing
+constexpr float kRunCost = 20.0f;   // frames to run one cell at 1.2 units/s
+constexpr float kJumpCost = 45.0f;  // a jump's rise and landing
 constexpr float kFallCostPerRow = 4.0f;
 
 bool isTile(float code) { return code >= 1.0f && code <= 5.0f; }

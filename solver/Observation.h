@@ -38,7 +38,7 @@ struct Observation {
     std::vector<ShotView> enemyShots;
     bool exitFound = false;
     engine::Vec2 exitAt;
-    std::string exitStatus;  ///< "Idle", "View" or "Go"
+    std::string exitStatus;    ///< "Idle", "View" or "Go"
     bool exitTouched = false;  ///< the character has walked into the open exit: the level is left soon
 
     /// Enemies not yet dying.

@@ -19,7 +19,9 @@ constexpr float kStillPerLook = 0.02f;  // moved less than this since the last l
 
 bool sameRow(engine::Vec2 a, engine::Vec2 b) { return std::fabs(a.y - b.y) < kRowBand; }
 
-bool contains(const std::vector<Button>& taps, Button b) { return std::find(taps.begin(), taps.end(), b) != taps.end(); }
+bool contains(const std::vector<Button>& taps, Button b) {
+    return std::find(taps.begin(), taps.end(), b) != taps.end();
+}
 
 }  // namespace
 

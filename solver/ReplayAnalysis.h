@@ -13,8 +13,8 @@ class GameContent;
 /// What a committed clear asks of a person: its tolerance and every tap's window.
 struct ReplayAnalysis {
     ReplayFile replay;
-    bool clears = false;  ///< played unmoved, it clears
-    int tolerance = 0;    ///< percent of jittered plays that clear
+    bool clears = false;         ///< played unmoved, it clears
+    int tolerance = 0;           ///< percent of jittered plays that clear
     std::vector<PlayEnd> plays;  ///< the jittered plays' ends
     std::vector<TapWindow> windows;
     std::int64_t frames = 0;  ///< frames simulated to work this out

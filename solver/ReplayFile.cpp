@@ -11,8 +11,8 @@ std::string ReplayFile::text() const {
     std::ostringstream out;
     out << "# Taps that clear the level, "
         << (byHand ? "planned by hand and checked with hopshot-solve" : "found by hopshot-solve") << "; replay with\n"
-        << "# hopshot --headless --scene Level_" << level << " --fresh-store --clock-ms " << clockMs
-        << " --frames " << expectFrame << " --input <this file> --trace\n"
+        << "# hopshot --headless --scene Level_" << level << " --fresh-store --clock-ms " << clockMs << " --frames "
+        << expectFrame << " --input <this file> --trace\n"
         << "# level " << level << '\n'
         << "# clock-ms " << clockMs << '\n'
         << "# expect " << expectScene << " at frame " << expectFrame << '\n';
@@ -55,8 +55,9 @@ ReplayFile ReplayFile::parse(const std::string& text, const std::string& origin)
         }
     }
     if (!haveLevel || !haveClock || !haveExpect || file.level < 1)
-        throw std::runtime_error(origin + ": needs the header lines \"# level N\", \"# clock-ms N\" and "
-                                          "\"# expect SCENE at frame N\"");
+        throw std::runtime_error(origin +
+                                 ": needs the header lines \"# level N\", \"# clock-ms N\" and "
+                                 "\"# expect SCENE at frame N\"");
     file.script = Script::fromLines(text, origin);
     return file;
 }

@@ -22,10 +22,10 @@ struct ReplayFile {
     std::int64_t clockMs = 0;
     std::string expectScene;
     int expectFrame = 0;
-    int tolerance = -1;            ///< percent; -1 when the header has none
-    std::int64_t searchFrames = 0; ///< frames simulated to find and polish it (0: not known)
-    int searchDeaths = 0;          ///< rollouts of the search that found it that lost the character
-    bool byHand = false;           ///< planned by a person, not found by the search ("# planned by hand")
+    int tolerance = -1;             ///< percent; -1 when the header has none
+    std::int64_t searchFrames = 0;  ///< frames simulated to find and polish it (0: not known)
+    int searchDeaths = 0;           ///< rollouts of the search that found it that lost the character
+    bool byHand = false;            ///< planned by a person, not found by the search ("# planned by hand")
     Script script;
 
     /// The file text.

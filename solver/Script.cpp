@@ -11,9 +11,8 @@ namespace solver {
 
 bool Script::allows(int frame, Button button) const {
     if (frame < 1) return false;
-    return std::none_of(taps_.begin(), taps_.end(), [&](const Tap& tap) {
-        return tap.button == button && std::abs(tap.frame - frame) < kMinGap;
-    });
+    return std::none_of(taps_.begin(), taps_.end(),
+                        [&](const Tap& tap) { return tap.button == button && std::abs(tap.frame - frame) < kMinGap; });
 }
 
 bool Script::add(int frame, Button button) {

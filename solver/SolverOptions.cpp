@@ -22,8 +22,7 @@ double seconds(const std::string& flag, const std::string& text) {
         std::size_t used = 0;
         const double value = std::stod(text, &used);
         if (used == text.size() && value > 0.0) return value;
-    } catch (const std::exception&) {
-    }
+    } catch (const std::exception&) {}
     throw UsageError(flag + " expects a positive number of seconds, not \"" + text + "\"");
 }
 
@@ -77,7 +76,9 @@ std::string solverUsage() {
     return R"(Usage:
   hopshot-solve --level N [--seed S] [--budget SECONDS] [--out FILE]
       search taps a person can play (at most one tap of a button per 10 frames) that clear level N
-      (1..)" + std::to_string(game::kLevelCount) + R"() from the clock start S x 1000 ms (default seed 1); searches again and again for the
+      (1..)" +
+           std::to_string(game::kLevelCount) +
+           R"() from the clock start S x 1000 ms (default seed 1); searches again and again for the
       budget (default 120 s) and keeps the clear with the best tolerance; writes the replay file when
       FILE is given
   hopshot-solve --all [--budget SECONDS] [--jobs N] [--out-dir DIR]

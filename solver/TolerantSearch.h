@@ -11,9 +11,9 @@ class GameContent;
 
 /// The most tolerant clear a search found.
 struct TolerantClear {
-    SolveResult clear;  ///< its script and clear frame; effort is that of the search that found it
-    int tolerance = 0;  ///< percent of jittered plays that clear
-    int searches = 0;   ///< searches run in all
+    SolveResult clear;        ///< its script and clear frame; effort is that of the search that found it
+    int tolerance = 0;        ///< percent of jittered plays that clear
+    int searches = 0;         ///< searches run in all
     std::int64_t frames = 0;  ///< frames simulated in all: searches, centring, nudging and measuring
     double seconds = 0.0;
 };

@@ -14,10 +14,9 @@ constexpr int kFramesAfterScript = 600;
 void printLine(const Observation& o, std::FILE* out) {
     std::fprintf(out, "%5d  ", o.frame);
     if (o.characterPresent)
-        std::fprintf(out, "hero (%5.2f,%5.2f) dir %2d%s%s%s", o.at.x, o.at.y, o.direction, o.grounded ? " ground" : " air   ",
-                     o.shotInFlight ? " shot" : "     ", o.dying ? " DYING" : "");
-    else
-        std::fprintf(out, "hero gone");
+        std::fprintf(out, "hero (%5.2f,%5.2f) dir %2d%s%s%s", o.at.x, o.at.y, o.direction,
+                     o.grounded ? " ground" : " air   ", o.shotInFlight ? " shot" : "     ", o.dying ? " DYING" : "");
+    else std::fprintf(out, "hero gone");
     std::fprintf(out, "  exit %-4s |", o.exitStatus.c_str());
     for (const EnemyView& e : o.enemies) std::fprintf(out, " (%.2f,%.2f)%s", e.at.x, e.at.y, e.dying ? "x" : "");
     for (const ShotView& s : o.enemyShots) std::fprintf(out, " *(%.2f,%.2f)", s.at.x, s.at.y);

@@ -54,8 +54,8 @@ int solveOne(const GameContent& game, const SolverOptions& o) {
     const SolveResult& result = found.clear;
     const auto& e = result.effort;
     if (!result.cleared) {
-        std::printf("level %d seed %d: not cleared in %.1f s (%lld frames simulated); best: %d enemies left\n", *o.level,
-                    o.seed, e.seconds, static_cast<long long>(e.frames), e.bestEnemiesLeft);
+        std::printf("level %d seed %d: not cleared in %.1f s (%lld frames simulated); best: %d enemies left\n",
+                    *o.level, o.seed, e.seconds, static_cast<long long>(e.frames), e.bestEnemiesLeft);
         if (o.out) {
             ReplayFile furthest = replayOf(*o.level, o.seed, found);
             furthest.tolerance = -1;
@@ -66,10 +66,11 @@ int solveOne(const GameContent& game, const SolverOptions& o) {
         }
         return 1;
     }
-    std::printf("level %d seed %d: cleared, %s loaded in frame %d, %zu taps, tolerance %d%%; best of %d searches "
-                "in %.1f s, %lld frames simulated (its search lost the character %d times)\n",
-                *o.level, o.seed, result.nextScene.c_str(), result.clearFrame, result.script.size(), found.tolerance,
-                found.searches, found.seconds, static_cast<long long>(found.frames), e.deaths);
+    std::printf(
+        "level %d seed %d: cleared, %s loaded in frame %d, %zu taps, tolerance %d%%; best of %d searches "
+        "in %.1f s, %lld frames simulated (its search lost the character %d times)\n",
+        *o.level, o.seed, result.nextScene.c_str(), result.clearFrame, result.script.size(), found.tolerance,
+        found.searches, found.seconds, static_cast<long long>(found.frames), e.deaths);
     if (o.out) replayOf(*o.level, o.seed, found).write(*o.out);
     return 0;
 }
@@ -99,7 +100,8 @@ int solveAll(const GameContent& game, const SolverOptions& o) {
         }
     });
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    std::printf("level  seed  clock-ms  result     frames  taps  tolerance  searches  seconds  rollouts  deaths  simulated\n");
+    std::printf(
+        "level  seed  clock-ms  result     frames  taps  tolerance  searches  seconds  rollouts  deaths  simulated\n");
     int cleared = 0;
     for (const BatchResult& r : results) {
         const SolveResult& clear = r.result.clear;
@@ -201,8 +203,9 @@ int analyse(const GameContent& game, const SolverOptions& o) {
                                       files[i].filename().string().c_str(), results[i].tolerance));
         });
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    std::printf("level\tseed\tclears\tframes\ttaps\ttolerance\tstated\ttightest_tap\ttightest_window\t"
-                "search_frames\tsearch_deaths\tby_hand\n");
+    std::printf(
+        "level\tseed\tclears\tframes\ttaps\ttolerance\tstated\ttightest_tap\ttightest_window\t"
+        "search_frames\tsearch_deaths\tby_hand\n");
     long long simulated = 0;
     for (const ReplayAnalysis& a : results) {
         const auto& r = a.replay;
@@ -223,7 +226,8 @@ int trace(const GameContent& game, const SolverOptions& o) {
     const Script script =
         o.jitter ? replay.script.shifted(Tolerance::jitter(*o.jitter, replay.script.size())) : replay.script;
     traceReplay(game, replay.level, replay.clockMs, script, o.every, stdout);
-    if (replay.expectFrame > 0) std::printf("expected: %s in frame %d\n", replay.expectScene.c_str(), replay.expectFrame);
+    if (replay.expectFrame > 0)
+        std::printf("expected: %s in frame %d\n", replay.expectScene.c_str(), replay.expectFrame);
     return 0;
 }
 

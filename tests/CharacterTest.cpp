@@ -139,14 +139,15 @@ TEST(CharacterJump, PressedAgainWhileRisingThroughTheFloorAboveJumpsOnce) {
 
 TEST(CharacterJump, FromTheFloorOfACorridorOfFillToTheFloorAbove) {
     // Sides, a row of fill the character stands in, and a closing row of tops above it.
-    const std::string corridor = tileRow("Block_4", 1, -0.6f, -1.6f) + ", " + tileRow("Block_6", 7, -0.6f, -1.2f) + ", " +
-                                 tileRow("Block_5", 1, -0.6f, 1.6f) + ", " + tileRow("Block_3", 9, -0.2f, -1.6f);
+    const std::string corridor = tileRow("Block_4", 1, -0.6f, -1.6f) + ", " + tileRow("Block_6", 7, -0.6f, -1.2f) +
+                                 ", " + tileRow("Block_5", 1, -0.6f, 1.6f) + ", " + tileRow("Block_3", 9, -0.2f, -1.6f);
     expectJumpOntoFloorAbove(kGround + ", " + corridor, 0.0f);
 }
 
 TEST(CharacterJump, RunningJumpLandsOnTheFloorAbove) {
     PlayerWorld w;
-    w.open(presser(20) + ", " + kGround + ", " + tileRow("Block_3", 5, -0.2f, -0.4f) + ", " + character(-0.4f, -0.6f, 1));
+    w.open(presser(20) + ", " + kGround + ", " + tileRow("Block_3", 5, -0.2f, -0.4f) + ", " +
+           character(-0.4f, -0.6f, 1));
     w.fx.run(80);
     EXPECT_NEAR(bottom(w), 0.0f, 0.03f);
     EXPECT_FALSE(player(w).collider()->isTrigger());
@@ -219,7 +220,8 @@ TEST(CharacterDeath, VibratesOnDamageOnlyWhenTheSwitchWasOnAtStart) {
 
 TEST(CharacterDeath, BodyContactWithAnEnemyHoldsTheCountdownUntilItEnds) {
     PlayerWorld w;
-    w.open(kGround + ", " + character(0, -0.6f, 1) + R"(, {"name": "Enemy", "template": "EnemyBody", "position": [0.45, -0.6]})");
+    w.open(kGround + ", " + character(0, -0.6f, 1) +
+           R"(, {"name": "Enemy", "template": "EnemyBody", "position": [0.45, -0.6]})");
     w.fx.run(15);
     ASSERT_GT(w.field("Character", "Death_timer").get<float>(), 0.0f);
     // The contact lasts: the countdown is set back to 2 in every physics tick, so it never runs out.

@@ -51,12 +51,12 @@ struct Shown {
 TEST(Chisla, ShowsTheTensAndUnitsOfCoinsAndLives) {
     struct Case {
         int value;
-        const char* tens;   ///< "icon_coin": left as it was
+        const char* tens;  ///< "icon_coin": left as it was
         const char* units;
     };
     for (const Case c : {Case{0, "digit_0", "digit_0"}, Case{7, "digit_0", "digit_7"}, Case{10, "digit_1", "digit_0"},
-                         Case{50, "digit_5", "digit_0"}, Case{123, "digit_9", "digit_9"}, Case{105, "digit_9", "digit_9"},
-                         Case{-4, "icon_coin", "icon_coin"}}) {
+                         Case{50, "digit_5", "digit_0"}, Case{123, "digit_9", "digit_9"},
+                         Case{105, "digit_9", "digit_9"}, Case{-4, "icon_coin", "icon_coin"}}) {
         SCOPED_TRACE(c.value);
         Shown coins;
         coins.fx.store.set("Schet", c.value);
@@ -108,8 +108,8 @@ TEST(Chisla, TheGameScreensShowTrueCountsUpTo99) {
         const char* scene;
         std::vector<std::string> counts;  ///< "Coin", "Life": the displays <count>_Tens and <count>_Units
     };
-    for (const Screen& screen : {Screen{"Level_1", {"Coin", "Life"}}, Screen{"Shop", {"Coin", "Life"}},
-                                 Screen{"Levels", {"Life"}}}) {
+    for (const Screen& screen :
+         {Screen{"Level_1", {"Coin", "Life"}}, Screen{"Shop", {"Coin", "Life"}}, Screen{"Levels", {"Life"}}}) {
         engine::MemorySettingsStore store;
         engine::HeadlessSession session(content, registry, store, {});
         session.start(screen.scene);

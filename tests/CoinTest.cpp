@@ -34,7 +34,8 @@ std::string level(const std::string& runner) {
       {"template": "Coin", "name": "Coin", "position": [0.6, -0.6]},
       {"name": "Coin_Tens", "template": "Digit", "position": [-2, 4.7], "fields": {"Chisla": {"type_chisla": 1}}},
       {"name": "Coin_Units", "template": "Digit", "position": [-1.7, 4.7], "fields": {"Chisla": {"type_chisla": 2}}},
-      )" + runner + "]}";
+      )" + runner +
+           "]}";
 }
 
 const char* const kCharacter = R"({"name": "Character", "tag": "Character", "position": [0, -0.62],

@@ -44,7 +44,9 @@ std::string templateChain(int length, bool basesFirst) {
 // A part of five buttons, each with a name of its own.
 const std::string kHud = R"({"objects": [)" + [] {
     std::string objects;
-    for (int i = 0; i < 5; ++i) objects += std::string(i ? ", " : "") + R"({"name": "B)" + std::to_string(i) + R"(", "collider": {"ui": true}})";
+    for (int i = 0; i < 5; ++i)
+        objects +=
+            std::string(i ? ", " : "") + R"({"name": "B)" + std::to_string(i) + R"(", "collider": {"ui": true}})";
     return objects;
 }() + "]}";
 
@@ -82,12 +84,14 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, ContentFiles,
     ::testing::Values(
         BadFolder{"a number beyond double",
-                  [](const fs::path& root) { write(root / "scenes" / "main.json", R"({"name": "Main", "camera": {"height": 1e309}})"); },
+                  [](const fs::path& root) {
+                      write(root / "scenes" / "main.json", R"({"name": "Main", "camera": {"height": 1e309}})");
+                  },
                   {"/scenes/main.json: malformed JSON", "number overflow"}},
         BadFolder{"lists nested 100000 deep",
                   [](const fs::path& root) {
-                      write(root / "scenes" / "deep.json", R"({"name": "Deep", "objects": )" + repeated("[", 100000) +
-                                                               repeated("]", 100000) + "}");
+                      write(root / "scenes" / "deep.json",
+                            R"({"name": "Deep", "objects": )" + repeated("[", 100000) + repeated("]", 100000) + "}");
                   },
                   {"/scenes/deep.json: malformed JSON", "nested deeper than 64"}},
         BadFolder{"a chain of 50000 derived templates",
@@ -127,14 +131,17 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   {"/animations/moves.json: object \"walk\": field \"states.0\": unknown sprite \"nope\""}},
         BadFolder{"bytes after a NUL",
-                  [](const fs::path& root) { write(root / "scenes" / "main.json", std::string(R"({"name": "Main"})") + '\0' + "{\"junk\": "); },
-                  {"/scenes/main.json: malformed JSON", "a NUL byte at offset 16"}},
-        BadFolder{"two buttons of one name",
                   [](const fs::path& root) {
-                      write(root / "scenes" / "main.json", R"({"name": "Main", "objects": [
-                          {"name": "But_Play", "collider": {"ui": true}}, {"name": "Tile"}, {"name": "But_Play", "collider": {"ui": true}}]})");
+                      write(root / "scenes" / "main.json", std::string(R"({"name": "Main"})") + '\0' + "{\"junk\": ");
                   },
-                  {"/scenes/main.json: object \"But_Play\"", "a second object of this name in scene \"Main\" (a button"}},
+                  {"/scenes/main.json: malformed JSON", "a NUL byte at offset 16"}},
+        BadFolder{
+            "two buttons of one name",
+            [](const fs::path& root) {
+                write(root / "scenes" / "main.json", R"({"name": "Main", "objects": [
+                          {"name": "But_Play", "collider": {"ui": true}}, {"name": "Tile"}, {"name": "But_Play", "collider": {"ui": true}}]})");
+            },
+            {"/scenes/main.json: object \"But_Play\"", "a second object of this name in scene \"Main\" (a button"}},
         BadFolder{"a part included a thousand times",
                   [](const fs::path& root) {
                       write(root / "parts" / "hud.json", kHud);
@@ -147,8 +154,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ContentFilesNames, ScenerySharesANameButAFieldMayNotNameTwoObjects) {
     const testing_support::TempFolder folder;
     const fs::path root = folder.path() / "content";
-    write(root / "templates" / "tiles.json", R"({"templates": [{"name": "Tile", "collider": {"size": [0.4, 0.4]}, "body": {"type": "static"}}]})");
-    write(root / "scenes" / "main.json", R"({"name": "Main", "objects": [{"template": "Tile"}, {"template": "Tile", "position": [1, 0]}]})");
+    write(root / "templates" / "tiles.json",
+          R"({"templates": [{"name": "Tile", "collider": {"size": [0.4, 0.4]}, "body": {"type": "static"}}]})");
+    write(root / "scenes" / "main.json",
+          R"({"name": "Main", "objects": [{"template": "Tile"}, {"template": "Tile", "position": [1, 0]}]})");
     engine::BehaviourRegistry registry;
     app::registerGameBehaviours(registry);
     EXPECT_NO_THROW(engine::Content::loadDirectory(root, registry));
@@ -160,9 +169,10 @@ TEST(ContentFilesNames, ScenerySharesANameButAFieldMayNotNameTwoObjects) {
         engine::Content::loadDirectory(root, registry);
         ADD_FAILURE() << "a field naming two objects must stop loading";
     } catch (const engine::ContentError& e) {
-        EXPECT_NE(std::string(e.what()).find(root.string() + "/scenes/main.json: object \"Main/Shop\": field \"Shop.Ramka\": "
-                                                             "\"Tile\" names 2 objects in this scene"),
-                  std::string::npos)
+        EXPECT_NE(
+            std::string(e.what()).find(root.string() + "/scenes/main.json: object \"Main/Shop\": field \"Shop.Ramka\": "
+                                                       "\"Tile\" names 2 objects in this scene"),
+            std::string::npos)
             << e.what();
     }
 }

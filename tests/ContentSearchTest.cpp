@@ -31,7 +31,8 @@ TEST_F(ContentSearch, TriesBesideTheExecutableThenItsPrefixThenTheInstalledFolde
     const fs::path bin = root / "usr" / "bin";
     const fs::path installed = root / "configured" / "share" / "hopshot" / "content";
     const auto candidates = engine::contentCandidates({bin, installed});
-    EXPECT_EQ(candidates, (std::vector<fs::path>{bin / "content", root / "usr" / "share" / "hopshot" / "content", installed}));
+    EXPECT_EQ(candidates,
+              (std::vector<fs::path>{bin / "content", root / "usr" / "share" / "hopshot" / "content", installed}));
     EXPECT_EQ(engine::contentCandidates({std::nullopt, installed}), std::vector<fs::path>{installed});
 
     struct Case {
@@ -94,7 +95,8 @@ TEST_F(ContentSearch, TheGameNamesWhereItLookedAndObeysContentAndTheEnvironment)
         << lost.out;
 
     EXPECT_EQ(shell("HOPSHOT_CONTENT=" + fixtures + "cli_content " + game.string() + run).out, "1\n");
-    EXPECT_EQ(shell("HOPSHOT_CONTENT=/nowhere " + game.string() + " --content " + fixtures + "cli_content" + run).out, "1\n");
+    EXPECT_EQ(shell("HOPSHOT_CONTENT=/nowhere " + game.string() + " --content " + fixtures + "cli_content" + run).out,
+              "1\n");
     const ShellRun missing = shell("HOPSHOT_CONTENT=/nowhere " + game.string() + " --headless --frames 1");
     EXPECT_EQ(missing.exitCode, 2);
     EXPECT_NE(missing.out.find("/nowhere"), std::string::npos) << missing.out;

@@ -313,7 +313,7 @@ struct DeathCase {
     engine::ScriptedAdService::Availability ads;
     engine::ShowResult result;
     int countAfter;
-    int adverts;      ///< shown; the service is not ready again before the scene changes
+    int adverts;     ///< shown; the service is not ready again before the scene changes
     int leaveDelay;  ///< frame steps from the one that finds no player to the load of "Levels"; 0: never
 };
 

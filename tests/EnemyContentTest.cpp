@@ -8,13 +8,13 @@
 
 #include "EnemyWorld.h"
 #include "app/GameBehaviours.h"
+#include "engine/AnimationSet.h"
 #include "engine/BehaviourRegistry.h"
 #include "engine/Content.h"
 #include "engine/HeadlessSession.h"
 #include "engine/MemorySettingsStore.h"
-#include "engine/Scene.h"
-#include "engine/AnimationSet.h"
 #include "engine/ObjectDef.h"
+#include "engine/Scene.h"
 
 using testing_support::enemyClasses;
 using testing_support::enemyContentFile;
@@ -168,7 +168,8 @@ TEST(EnemyShotFlight, TheShippedLobbedShotArcsAboutHalfAUnitHighAndFallsBack) {
         engine::MemorySettingsStore store;
         engine::HeadlessSession session(content, registry, store, {});
         session.start("Shop");  // any scene that stays put for the shot's lifetime
-        engine::GameObject* shot = session.scene().instantiate(engine::TemplateRef{content.findTemplate(name)}, {0.0f, 0.0f});
+        engine::GameObject* shot =
+            session.scene().instantiate(engine::TemplateRef{content.findTemplate(name)}, {0.0f, 0.0f});
         const engine::ObjectRef ref = engine::Scene::ref(shot);
         float highest = 0.0f;
         float last = 0.0f;

@@ -9,17 +9,15 @@
 #include "game/Unit.h"
 
 using testing_support::enemy;
-using testing_support::EnemyWorld;
 using testing_support::enemyKinds;
+using testing_support::EnemyWorld;
 using testing_support::tiles;
 
 namespace {
 
 const std::string kFloor = tiles(12, -2.2f, -0.4f);
 
-game::Unit& unit(EnemyWorld& w, const std::string& name) {
-    return *w.object(name)->behaviour<game::Unit>();
-}
+game::Unit& unit(EnemyWorld& w, const std::string& name) { return *w.object(name)->behaviour<game::Unit>(); }
 
 TEST(EnemyDeath, FifteenStepsOfDyingThenTheBurstForEveryKind) {
     for (const auto& kind : enemyKinds()) {

@@ -8,9 +8,9 @@
 #include "EnemyWorld.h"
 
 using testing_support::enemy;
-using testing_support::EnemyWorld;
-using testing_support::enemyKinds;
 using testing_support::EnemyKind;
+using testing_support::enemyKinds;
+using testing_support::EnemyWorld;
 using testing_support::tiles;
 
 namespace {

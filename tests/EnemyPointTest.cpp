@@ -33,10 +33,12 @@ TEST(EnemyPoint, EachRollOfEachKindDoesWhatItShould) {
         Outcome outcome;
     };
     const Case cases[] = {
-        {1, 4, Outcome::ToPoint3}, {1, 3, Outcome::Nothing} /* Point_2 missing */, {1, 2, Outcome::TwoWayShot},
-        {1, 1, Outcome::Nothing},  {1, 5, Outcome::Nothing},  {1, 9, Outcome::Nothing},
-        {2, 2, Outcome::ToPoint1}, {2, 1, Outcome::ToPoint3}, {2, 3, Outcome::Nothing},
-        {3, 2, Outcome::Nothing} /* Point_2 missing */,       {3, 1, Outcome::ToPoint1}, {3, 4, Outcome::Nothing},
+        {1, 4, Outcome::ToPoint3},   {1, 3, Outcome::Nothing} /* Point_2 missing */,
+        {1, 2, Outcome::TwoWayShot}, {1, 1, Outcome::Nothing},
+        {1, 5, Outcome::Nothing},    {1, 9, Outcome::Nothing},
+        {2, 2, Outcome::ToPoint1},   {2, 1, Outcome::ToPoint3},
+        {2, 3, Outcome::Nothing},    {3, 2, Outcome::Nothing} /* Point_2 missing */,
+        {3, 1, Outcome::ToPoint1},   {3, 4, Outcome::Nothing},
     };
     for (const char* kind : {"Vrag_Serii", "Vrag_Geltii", "Vrag_Sirenevii"}) {
         for (const Case& c : cases) {
@@ -127,10 +129,8 @@ TEST(EnemyPoint, TouchingARealPointReactsThroughIt) {
         ASSERT_TRUE(w.runUntilDraw(1, 10, 1));
         engine::GameObject* e = w.fx.current().instantiate(engine::TemplateRef{golem}, {0.6f, 0.0f});
         w.fx.run(1);
-        if (e->behaviour<game::Unit>() && !e->collider()->enabled())
-            moved = e;
-        else
-            w.fx.current().destroy(*e);
+        if (e->behaviour<game::Unit>() && !e->collider()->enabled()) moved = e;
+        else w.fx.current().destroy(*e);
     }
     ASSERT_NE(moved, nullptr);
     const auto enemies = w.fx.current().findAllWithTag("Vrag");

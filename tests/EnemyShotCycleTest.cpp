@@ -20,8 +20,8 @@ struct Trace {
     std::map<int, int> bullets;  // timer value -> bullets copied in that step
     int drawnAt = 1000;          // timer value of the step that left the stand
     int drawnHeading = 0;
-    int mostlyRightDraw = 0;     // what the two draws of that step gave: [1, 10) below 4 left, else right
-    int evenDraw = 0;            // [1, 3): 2 left, 1 right
+    int mostlyRightDraw = 0;  // what the two draws of that step gave: [1, 10) below 4 left, else right
+    int evenDraw = 0;         // [1, 3): 2 left, 1 right
     int lastTimer = 0;
     int lastDirection = 0;
 };

@@ -34,7 +34,7 @@ inline std::string enemyContentFile(const std::string& relative) {
 inline std::string enemyTemplates() {
     nlohmann::json all = nlohmann::json::parse(enemyContentFile("templates/40_enemies.json"));
     nlohmann::json kept = nlohmann::json::array();
-    const std::map<std::string, std::string> standIns{{"pil_1", "Puff1"}, {"pil_2", "Puff2"},  {"pulia_l", "ShotL"},
+    const std::map<std::string, std::string> standIns{{"pil_1", "Puff1"},   {"pil_2", "Puff2"}, {"pulia_l", "ShotL"},
                                                       {"pulia_r", "ShotR"}, {"moneta", "Coin"}, {"D", "Bit"}};
     for (nlohmann::json t : all["templates"]) {
         if (t["name"].get<std::string>().rfind("Vrag", 0) != 0) continue;

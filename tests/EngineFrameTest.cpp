@@ -43,11 +43,13 @@ TEST_F(EngineFrame, MomentsRunInFrameOrderAndCopiesStepFromTheNextFrame) {
 }
 
 TEST_F(EngineFrame, ObjectsCopiedDuringStartStartInTheSamePass) {
-    fx.templates(R"({"templates": [{"name": "Builder", "behaviours": [{"class": "Probe", "fields": {"spawn": "B", "spawnInStart": true}}]}]})");
+    fx.templates(
+        R"({"templates": [{"name": "Builder", "behaviours": [{"class": "Probe", "fields": {"spawn": "B", "spawnInStart": true}}]}]})");
     fx.scene(R"({"name": "S", "objects": [{"template": "Builder", "name": "A"}]})");
     fx.start("S");
     fx.run(1);
-    EXPECT_EQ(entriesOfFrame(1), (std::vector<std::string>{"1:A:start", "1:B:create", "1:B:enable", "1:B:start", "1:A:update"}));
+    EXPECT_EQ(entriesOfFrame(1),
+              (std::vector<std::string>{"1:A:start", "1:B:create", "1:B:enable", "1:B:start", "1:A:update"}));
 }
 
 TEST_F(EngineFrame, FixedTicksFollowScaledTimeAndStopAtTimeScaleZero) {
@@ -167,7 +169,8 @@ public:
 
 TEST_F(EngineFrame, SceneLoadTakesEffectAfterTheFrameAndResetsTheTimeScale) {
     fx.registry.add<Loader>("Loader");
-    fx.scene(R"({"name": "One", "objects": [{"name": "L", "behaviours": [{"class": "Loader", "fields": {"target": "Two"}}]},
+    fx.scene(
+        R"({"name": "One", "objects": [{"name": "L", "behaviours": [{"class": "Loader", "fields": {"target": "Two"}}]},
                                              {"template": "B", "name": "After"}]})");
     fx.scene(R"({"name": "Two", "objects": [{"template": "B", "name": "InTwo"}]})");
     fx.start("One");

@@ -25,9 +25,11 @@ const char* const kTemplates = R"({"templates": [
 std::string level(const std::string& exitClass, int level) {
     return R"({"name": "Level", "objects": [
       {"name": "Root", "tag": "POL", "position": [0, -4], "collider": {"size": [0.4, 0.4]},
-       "behaviours": [{"class": "GenLevel", "fields": {"nember_level": )" + std::to_string(level) + R"(}}]},
+       "behaviours": [{"class": "GenLevel", "fields": {"nember_level": )" +
+           std::to_string(level) + R"(}}]},
       {"name": "Exit", "animator": {}, "collider": {"size": [0.3, 0.6], "trigger": true}, "body": {"type": "static"},
-       "behaviours": [{"class": ")" + exitClass + R"("}]},
+       "behaviours": [{"class": ")" +
+           exitClass + R"("}]},
       {"name": "Enemy", "template": "Enemy", "position": [-2, 2]},
       {"name": "Character", "tag": "Character", "position": [2, 0], "collider": {"size": [0.28, 0.34]},
        "body": {"type": "dynamic", "gravity_scale": 0},
@@ -228,23 +230,23 @@ TEST_P(ExitTable, ItsTableReadOffTheObjectSaysTheSame) {
     EXPECT_EQ(levels::nextScenesOf(*w.fx.find("Character")), nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Classes, ExitTable,
-    ::testing::Values(TableCase{"Exit", 1, "Load_2"}, TableCase{"Exit", 3, "Load_4"}, TableCase{"Exit", 17, "Load_18"},
-                      TableCase{"Exit", 18, "Levels"}, TableCase{"Exit", 19, ""}, TableCase{"Exit", 0, ""},
-                      TableCase{"Exit_2", 6, "Load_7"}, TableCase{"Exit_2", 18, "Levels"},
-                      TableCase{"Exit_3", 9, "Load_10"}, TableCase{"Exit_4", 14, "Load_15"},
-                      TableCase{"Exit_5", 17, "Load_18"}, TableCase{"Exit_5", 18, "Levels"},
-                      TableCase{"Exit_6", 22, "Load_23"}, TableCase{"Exit_6", 23, "Load_24"},
-                      TableCase{"Exit_6", 24, "Levels"}, TableCase{"Exit_6", 25, ""},
-                      TableCase{"Exit_7", 30, "Load_31"}, TableCase{"Exit_7", 31, ""},
-                      TableCase{"Exit_8", 34, "Load_35"}, TableCase{"Exit_8", 35, "Levels"},
-                      TableCase{"Exit_8", 36, ""}, TableCase{"Exit_9", 36, "Load_37"},
-                      // The last level's exit follows the level count.
-                      TableCase{"Exit_9", kLast - 1, "Load_" + std::to_string(kLast)},
-                      TableCase{"Exit_9", kLast, "Levels"}, TableCase{"Exit_9", kLast + 1, ""}),
-    [](const ::testing::TestParamInfo<TableCase>& info) {
-        return std::string(info.param.exitClass) + "_level_" + std::to_string(info.param.level);
-    });
+INSTANTIATE_TEST_SUITE_P(Classes, ExitTable,
+                         ::testing::Values(TableCase{"Exit", 1, "Load_2"}, TableCase{"Exit", 3, "Load_4"},
+                                           TableCase{"Exit", 17, "Load_18"}, TableCase{"Exit", 18, "Levels"},
+                                           TableCase{"Exit", 19, ""}, TableCase{"Exit", 0, ""},
+                                           TableCase{"Exit_2", 6, "Load_7"}, TableCase{"Exit_2", 18, "Levels"},
+                                           TableCase{"Exit_3", 9, "Load_10"}, TableCase{"Exit_4", 14, "Load_15"},
+                                           TableCase{"Exit_5", 17, "Load_18"}, TableCase{"Exit_5", 18, "Levels"},
+                                           TableCase{"Exit_6", 22, "Load_23"}, TableCase{"Exit_6", 23, "Load_24"},
+                                           TableCase{"Exit_6", 24, "Levels"}, TableCase{"Exit_6", 25, ""},
+                                           TableCase{"Exit_7", 30, "Load_31"}, TableCase{"Exit_7", 31, ""},
+                                           TableCase{"Exit_8", 34, "Load_35"}, TableCase{"Exit_8", 35, "Levels"},
+                                           TableCase{"Exit_8", 36, ""}, TableCase{"Exit_9", 36, "Load_37"},
+                                           // The last level's exit follows the level count.
+                                           TableCase{"Exit_9", kLast - 1, "Load_" + std::to_string(kLast)},
+                                           TableCase{"Exit_9", kLast, "Levels"}, TableCase{"Exit_9", kLast + 1, ""}),
+                         [](const ::testing::TestParamInfo<TableCase>& info) {
+                             return std::string(info.param.exitClass) + "_level_" + std::to_string(info.param.level);
+                         });
 
 }  // namespace

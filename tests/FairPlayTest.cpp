@@ -70,7 +70,8 @@ TEST(FairPlay, EnemiesOnTheGroundAtTheStartKeepHeadingLeftAndHoldTheirFire) {
         const auto enemies = level.scene().findAllWithTag("Vrag");
         ASSERT_EQ(enemies.size(), 6u);
         for (engine::GameObject* enemy : enemies)
-            ASSERT_EQ(Level::field(*enemy, "directionInput"), -1) << "frame " << frame << " at x " << enemy->position().x;
+            ASSERT_EQ(Level::field(*enemy, "directionInput"), -1)
+                << "frame " << frame << " at x " << enemy->position().x;
     }
     EXPECT_EQ(level.clips("Attack_Vrag"), 0);
     EXPECT_EQ(Level::field(level.hero(), "Death_timer"), 0.0f);
@@ -111,10 +112,14 @@ TEST(FairPlay, ALeafBelowTheViewGoesAndFreesItsTreesPlace) {
     const engine::ObjectDef& leaf = *content().findTemplate("List_1");
     std::vector<engine::ObjectRef> below;
     for (int i = 0; i < 26; ++i)
-        below.push_back(engine::Scene::ref(level.scene().instantiate(leaf, {-2.0f + 0.15f * i, bottom - 0.3f, 0.0f}, 0.0f)));
-    const engine::ObjectRef onTheEdge = engine::Scene::ref(level.scene().instantiate(leaf, {0.0f, bottom - 0.02f, 0.0f}, 0.0f));
+        below.push_back(
+            engine::Scene::ref(level.scene().instantiate(leaf, {-2.0f + 0.15f * i, bottom - 0.3f, 0.0f}, 0.0f)));
+    const engine::ObjectRef onTheEdge =
+        engine::Scene::ref(level.scene().instantiate(leaf, {0.0f, bottom - 0.02f, 0.0f}, 0.0f));
     level.run(2);
-    EXPECT_EQ(std::count_if(below.begin(), below.end(), [&](engine::ObjectRef r) { return level.scene().get(r) != nullptr; }), 0);
+    EXPECT_EQ(
+        std::count_if(below.begin(), below.end(), [&](engine::ObjectRef r) { return level.scene().get(r) != nullptr; }),
+        0);
     // Half of it still shows at the bottom edge: it stays.
     EXPECT_NE(level.scene().get(onTheEdge), nullptr);
     // The trees are under their cap again and go on dropping leaves.

@@ -20,16 +20,20 @@ class Fixture {
 public:
     Fixture() {
         app::registerGameBehaviours(registry);
-        for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(HOPSHOT_CONTENT_DIR) / "sprites"))
+        for (const auto& entry :
+             std::filesystem::directory_iterator(std::filesystem::path(HOPSHOT_CONTENT_DIR) / "sprites"))
             content.addSprite(entry.path().stem().string());
-        for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(HOPSHOT_CONTENT_DIR) / "sounds"))
+        for (const auto& entry :
+             std::filesystem::directory_iterator(std::filesystem::path(HOPSHOT_CONTENT_DIR) / "sounds"))
             content.addClip(entry.path().stem().string());
     }
 
     /// {"templates": [...]} as JSON text.
     void templates(const std::string& json) { content.addTemplates(nlohmann::json::parse(json), "fixture templates"); }
     /// {"animations": [...]} as JSON text.
-    void animations(const std::string& json) { content.addAnimations(nlohmann::json::parse(json), "fixture animations"); }
+    void animations(const std::string& json) {
+        content.addAnimations(nlohmann::json::parse(json), "fixture animations");
+    }
     /// One scene as JSON text.
     void scene(const std::string& json) { content.addScenes(nlohmann::json::parse(json), "fixture scene"); }
 

@@ -77,7 +77,9 @@ std::map<std::string, int> countByName(const std::vector<Copy>& copies) {
 }
 
 /// The cell point of (row, column) with the anchor at the origin.
-engine::Vec2 cell(int row, int column) { return {-2.2f + 0.4f * static_cast<float>(column), 8.0f - 0.4f * static_cast<float>(row)}; }
+engine::Vec2 cell(int row, int column) {
+    return {-2.2f + 0.4f * static_cast<float>(column), 8.0f - 0.4f * static_cast<float>(row)};
+}
 
 bool near(engine::Vec3 a, engine::Vec2 b) { return std::fabs(a.x - b.x) < 1e-4f && std::fabs(a.y - b.y) < 1e-4f; }
 

@@ -71,9 +71,11 @@ TEST(HeadlessCli, MistakesGetAClearMessageAndExitCode2) {
         {kContent + "--fresh-store --frames 3 --record frames --no-vsync", "--no-vsync and --fps pace a window"},
         {kContent + "--headless --fresh-store --frames 3 --record-every 2", "--record-every needs --record DIR"},
         {kContent + "--fresh-store --frames 3 --record frames --record-every 0", "--record-every must be 1 or more"},
-        {std::string("--content ") + HOPSHOT_TEST_DIR + "/fixtures/window_broken_sprite --fresh-store --frames 1 --screenshot x.png",
+        {std::string("--content ") + HOPSHOT_TEST_DIR +
+             "/fixtures/window_broken_sprite --fresh-store --frames 1 --screenshot x.png",
          "window_broken_sprite/sprites/crate.png: cannot read the image"},
-        {kContent + "--headless --fresh-store --frames 3 --input " + input.string(), input.string() + ":2: unknown action \"wiggle\""},
+        {kContent + "--headless --fresh-store --frames 3 --input " + input.string(),
+         input.string() + ":2: unknown action \"wiggle\""},
         {std::string("--content ") + HOPSHOT_TEST_DIR + "/fixtures/broken_content --headless --fresh-store --frames 1",
          "bad.json: object \"Crate\": field \"collider.size\": expected a number"},
         {std::string("--content ") + HOPSHOT_TEST_DIR + "/fixtures/missing_music --headless --fresh-store --frames 1",
@@ -89,8 +91,10 @@ TEST(HeadlessCli, MistakesGetAClearMessageAndExitCode2) {
         {"--headless --frames 1 --clock-ms -5", "--clock-ms: expected milliseconds from 0 to"},
         {"--headless --frames 1 --dt nan", "--dt: expected seconds above 0"},
         {"--headless --frames 1 --store ''", "--store needs a path"},
-        {kContent + "--headless --fresh-store --frames 3 --input " + folder.string(), folder.string() + ": is a folder"},
-        {kContent + "--headless --fresh-store --frames 3 --input /nowhere/moves.txt", "/nowhere/moves.txt: does not exist"},
+        {kContent + "--headless --fresh-store --frames 3 --input " + folder.string(),
+         folder.string() + ": is a folder"},
+        {kContent + "--headless --fresh-store --frames 3 --input /nowhere/moves.txt",
+         "/nowhere/moves.txt: does not exist"},
         {kContent + "--headless --fresh-store --frames 3 --input /dev/zero", "/dev/zero:1: longer than 4096 bytes"},
     };
     cases.insert(cases.end(), more.begin(), more.end());
@@ -114,7 +118,7 @@ TEST(HeadlessCli, DumpShowsTheRunTheStoreAndEveryObject) {
     const auto input = scratch("input.txt");
     std::ofstream(input) << "2 tap But_Play\n";
     const CliRun run = hopshot(kContent + "--headless --fresh-store --set Schet=3 --set Zahod=-2 --frames 40 --input " +
-                            input.string() + " --dump -");
+                               input.string() + " --dump -");
     std::filesystem::remove(input);
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const auto dump = nlohmann::json::parse(run.out);
@@ -144,7 +148,8 @@ TEST(HeadlessCli, FocusLinesPauseTheRealLevelUntilThePlayerResumes) {
             if (object["name"] == "Control") return object["behaviours"][0]["fields"];
         return nlohmann::json();
     };
-    const std::string run = "--headless --fresh-store --scene Level_1 --input " + input.string() + " --dump - --frames ";
+    const std::string run =
+        "--headless --fresh-store --scene Level_1 --input " + input.string() + " --dump - --frames ";
     const CliRun away = hopshot(run + "300");
     const CliRun back = hopshot(run + "480");
     std::filesystem::remove(input);
@@ -201,7 +206,8 @@ TEST(PictureCli, AScreenshotIsTheLastFrameOfTheHeadlessRun) {
     EXPECT_EQ(bytes(shot("a.png")), bytes(shot("b.png"))) << "screenshots repeat";
     EXPECT_EQ(nlohmann::json::parse(bytes(shot("a.json"))), nlohmann::json::parse(bytes(shot("headless.json"))));
     EXPECT_NE(bytes(shot("a.png")), bytes(shot("still.png"))) << "the jump in the input shows";
-    for (const char* name : {"a.png", "b.png", "a.json", "headless.json", "still.png"}) std::filesystem::remove(scratch(name));
+    for (const char* name : {"a.png", "b.png", "a.json", "headless.json", "still.png"})
+        std::filesystem::remove(scratch(name));
     std::filesystem::remove(input);
 }
 
@@ -211,7 +217,8 @@ TEST(PictureCli, RecordWritesEveryNthFrame) {
     ASSERT_EQ(hopshot(run + "--frames 10 --record " + folder.string() + " --record-every 4").exitCode, 0);
     ASSERT_EQ(hopshot(run + "--frames 8 --screenshot " + scratch("eighth.png").string()).exitCode, 0);
     std::vector<std::string> written;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) written.push_back(entry.path().filename().string());
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        written.push_back(entry.path().filename().string());
     std::sort(written.begin(), written.end());
     EXPECT_EQ(written, (std::vector<std::string>{"frame_00004.png", "frame_00008.png"}));
     EXPECT_EQ(bytes(folder / "frame_00008.png"), bytes(scratch("eighth.png")));
@@ -224,14 +231,16 @@ TEST(PictureCli, AFullDiskFailsTheScreenshotAndTheRecordingWithAMessage) {
     const std::string run = "--fresh-store --scene Level_1 --frames 2 ";
     const CliRun full = hopshot(run + "--screenshot /dev/full");
     EXPECT_EQ(full.exitCode, 1) << full.err;
-    EXPECT_NE(full.err.find("the picture /dev/full cannot be written: No space left on device"), std::string::npos) << full.err;
+    EXPECT_NE(full.err.find("the picture /dev/full cannot be written: No space left on device"), std::string::npos)
+        << full.err;
 
     // A file-size limit of 512 bytes (room for the message) fails the picture's write as a full disk would.
     const auto folder = scratch("full-frames");
     const CliRun limited = hopshot(run + "--record " + folder.string(), "", "trap '' XFSZ; ulimit -f 1; ");
     EXPECT_EQ(limited.exitCode, 1) << limited.err;
-    EXPECT_NE(limited.err.find("the picture " + (folder / "frame_00001.png").string() + " cannot be written: File too large"),
-              std::string::npos)
+    EXPECT_NE(
+        limited.err.find("the picture " + (folder / "frame_00001.png").string() + " cannot be written: File too large"),
+        std::string::npos)
         << limited.err;
     EXPECT_FALSE(std::filesystem::exists(folder / "frame_00001.png")) << "a short picture was left";
     std::filesystem::remove_all(folder);

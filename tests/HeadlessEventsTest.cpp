@@ -40,8 +40,13 @@ Kept playMenusKeeping(bool keep) {
     for (int frame = 0; frame < 3; ++frame) session.runFrame();
     const engine::EventLog& log = session.log();
     const engine::Engine& engine = session.engine();
-    return {log.clips.size(), log.vibrations.size(), log.music.size(), log.adverts.size(), engine.sceneLoads().size(),
-            engine.sceneLoadCount(), engine.lastSceneLoad().scene};
+    return {log.clips.size(),
+            log.vibrations.size(),
+            log.music.size(),
+            log.adverts.size(),
+            engine.sceneLoads().size(),
+            engine.sceneLoadCount(),
+            engine.lastSceneLoad().scene};
 }
 
 TEST(HeadlessEvents, AreKeptForADumpAndNotOtherwise) {

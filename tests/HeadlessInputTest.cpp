@@ -27,7 +27,8 @@ public:
             const engine::Touch& t = input.touch(i);
             if (t.phase == engine::TouchPhase::Began) {
                 const engine::RaycastHit hit = engine::raycastTouch(scene(), t);
-                log().push_back(std::to_string(engine().frame()) + " began " + (hit ? hit.collider->gameObject().name() : "-"));
+                log().push_back(std::to_string(engine().frame()) + " began " +
+                                (hit ? hit.collider->gameObject().name() : "-"));
             } else if (t.phase == engine::TouchPhase::Ended) {
                 log().push_back(std::to_string(engine().frame()) + " ended");
             }
@@ -59,7 +60,8 @@ TEST(HeadlessInput, TapsTouchesAndBackReachTheControllerInTheirFrame) {
 }
 
 TEST(InputScript, ReadsLinesInFrameOrderAndRejectsBadOnes) {
-    const auto lines = app::parseInputScript("# a comment\n\n3 back\n3 tap But Two \n12 tap But_Jump\n12 touch 0.5 -1.25", "in.txt");
+    const auto lines =
+        app::parseInputScript("# a comment\n\n3 back\n3 tap But Two \n12 tap But_Jump\n12 touch 0.5 -1.25", "in.txt");
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines[0].frame, 3);
     EXPECT_EQ(lines[0].kind, app::InputLine::Kind::Back);
@@ -132,8 +134,7 @@ TEST(InputScript, EndlessLinesAndEndlessFramesStopWithAnErrorNamingTheStream) {
         StreamOnBuffer source(c.line);
         app::InputScript script(source.stream(), "pipe");
         try {
-            while (script.nextAt(7)) {
-            }
+            while (script.nextAt(7)) {}
             ADD_FAILURE() << c.what << ": no error";
         } catch (const std::runtime_error& e) {
             EXPECT_EQ(std::string(e.what()).rfind(c.message, 0), 0u) << c.what << ": " << e.what();

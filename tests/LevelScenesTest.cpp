@@ -85,7 +85,9 @@ std::pair<int, int> imageSize(const std::string& sprite) {
     std::ifstream file(std::string(HOPSHOT_CONTENT_DIR) + "/sprites/" + sprite + ".png", std::ios::binary);
     unsigned char header[24] = {};
     if (!file.read(reinterpret_cast<char*>(header), sizeof header)) return {0, 0};
-    auto big = [&](int at) { return (header[at] << 24) | (header[at + 1] << 16) | (header[at + 2] << 8) | header[at + 3]; };
+    auto big = [&](int at) {
+        return (header[at] << 24) | (header[at + 1] << 16) | (header[at + 2] << 8) | header[at + 3];
+    };
     return {big(16), big(20)};
 }
 
@@ -100,7 +102,8 @@ TEST_F(LevelScenes, EachRootDrawsTheGroundOfItsWholeColliderInItsTileSet) {
         ASSERT_TRUE(root->def.sprite && root->def.collider) << name;
         const engine::SpriteDef& sprite = *root->def.sprite;
         EXPECT_EQ(sprite.sprite, "Ground" + tileSet(n)) << name;
-        EXPECT_EQ(sprite.layer, content_->findTemplate("Block_3" + tileSet(n))->sprite->layer) << name << ": drawn as the tiles are";
+        EXPECT_EQ(sprite.layer, content_->findTemplate("Block_3" + tileSet(n))->sprite->layer)
+            << name << ": drawn as the tiles are";
         const auto [width, height] = imageSize(sprite.sprite);
         const float unitsPerPixel = sprite.scale / 40.0f;
         EXPECT_FLOAT_EQ(static_cast<float>(width) * unitsPerPixel, root->def.collider->size.x) << name;
@@ -117,7 +120,8 @@ TEST_F(LevelScenes, EachBuildsItsMapsTilesFromTheRealTemplates) {
         session.runFrame();
         int tiles = 0;
         for (const auto& o : session.scene().objects())
-            if (o->source() && o->source()->name.rfind("Block_", 0) == 0 && o->source()->name.rfind("Block_Exit", 0) != 0)
+            if (o->source() && o->source()->name.rfind("Block_", 0) == 0 &&
+                o->source()->name.rfind("Block_Exit", 0) != 0)
                 ++tiles;
         int expected = 0;
         for (const auto& row : levels::builtInMap(n))
@@ -132,8 +136,8 @@ TEST_F(LevelScenes, AMapGivenAtRunTimeIsBuiltByTheSameBuilderInALevelScene) {
     for (std::size_t c = 0; c < levels::kMapColumns; ++c) given[18][c] = given[19][c] = 6;
     given[18][0] = 1, given[18][11] = 2;
     for (std::size_t c = 1; c < 11; ++c) given[18][c] = 3;
-    given[17][5] = 8;   // a plain enemy
-    given[17][10] = 58; // the last level's exit
+    given[17][5] = 8;    // a plain enemy
+    given[17][10] = 58;  // the last level's exit
     engine::MemorySettingsStore store;
     store.set("MaxLevel", 3);
     engine::HeadlessSession session(*content_, *registry_, store, {});

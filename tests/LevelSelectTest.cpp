@@ -60,7 +60,8 @@ TEST(LevelSelect, ShowsTheButtonsUpToTheHighestLevelReached) {
         world.start("Levels");
         world.run(1);
         for (int level = 1; level <= game::kLevelCount; ++level)
-            EXPECT_EQ(world.shown(levelButtonName(level)), level <= maxLevel) << "MaxLevel " << maxLevel << ", level " << level;
+            EXPECT_EQ(world.shown(levelButtonName(level)), level <= maxLevel)
+                << "MaxLevel " << maxLevel << ", level " << level;
     }
 }
 

@@ -113,8 +113,8 @@ TEST_F(LevelWiring, EveryLevelsExitHasARowAndTheChainGoesOnToTheNextLevel) {
             if (next.empty()) {
                 ADD_FAILURE() << levelName(n) << "its exit " << exit << " has no row for it (kNextScenes of its class)";
             } else if (n == kLast) {
-                EXPECT_EQ(next, "Levels") << levelName(n) << "the last level's exit " << exit
-                                          << " must return to the level select";
+                EXPECT_EQ(next, "Levels")
+                    << levelName(n) << "the last level's exit " << exit << " must return to the level select";
             } else {
                 EXPECT_TRUE(next == following || next == "Levels")
                     << levelName(n) << "its exit " << exit << " leads to \"" << next << "\", not \"" << following

@@ -23,7 +23,8 @@ public:
         return entries;
     }
     void onLifecycle(engine::Lifecycle event) override {
-        heard().push_back(std::to_string(engine().frame()) + (event == engine::Lifecycle::Suspended ? " suspended" : " resumed"));
+        heard().push_back(std::to_string(engine().frame()) +
+                          (event == engine::Lifecycle::Suspended ? " suspended" : " resumed"));
     }
     void update() override { engine().audio().play("But"); }
 };
@@ -90,14 +91,17 @@ TEST(SdlLifecycle, WindowAndAppEventsSuspendUntilAllOfThemAreOver) {
           {window(SDL_WINDOWEVENT_FOCUS_LOST), true},
           {window(SDL_WINDOWEVENT_RESTORED), true},
           {window(SDL_WINDOWEVENT_FOCUS_GAINED), false}}},
-        {"hidden (a browser tab out of sight)", {{window(SDL_WINDOWEVENT_HIDDEN), true}, {window(SDL_WINDOWEVENT_SHOWN), false}}},
+        {"hidden (a browser tab out of sight)",
+         {{window(SDL_WINDOWEVENT_HIDDEN), true}, {window(SDL_WINDOWEVENT_SHOWN), false}}},
         {"background",
          {{app(SDL_APP_WILLENTERBACKGROUND), true},
           {app(SDL_APP_DIDENTERBACKGROUND), true},
           {app(SDL_APP_WILLENTERFOREGROUND), true},
           {app(SDL_APP_DIDENTERFOREGROUND), false}}},
         {"other events change nothing",
-         {{window(SDL_WINDOWEVENT_MOVED), false}, {app(SDL_KEYDOWN), false}, {window(SDL_WINDOWEVENT_FOCUS_LOST), true},
+         {{window(SDL_WINDOWEVENT_MOVED), false},
+          {app(SDL_KEYDOWN), false},
+          {window(SDL_WINDOWEVENT_FOCUS_LOST), true},
           {window(SDL_WINDOWEVENT_SIZE_CHANGED), true}}},
     };
     for (const Case& c : cases) {

@@ -50,7 +50,8 @@ TEST(Limiter, KeepsSumsPastFullScaleUnderTheCeiling) {
         const std::vector<float> in = sine(amplitude, 0.5f);
         std::vector<float> out = in;
         // In buffers of 1024 frames, as the mixer hands them over.
-        for (std::size_t at = 0; at < out.size(); at += 2048) limiter.process(out.data() + at, std::min<std::size_t>(2048, out.size() - at));
+        for (std::size_t at = 0; at < out.size(); at += 2048)
+            limiter.process(out.data() + at, std::min<std::size_t>(2048, out.size() - at));
         EXPECT_LE(peak(out), kCeiling);
         EXPECT_GT(peak(out), kCeiling * 0.99f) << "turned down no further than needed";
         for (std::size_t i = 0; i < out.size(); i += 2) {

@@ -14,11 +14,12 @@ namespace {
 struct LoadWorld {
     Fixture fx;
     explicit LoadWorld(int level) {
-        fx.scene(R"({"name": "Loading", "objects": [{"name": "Load", "behaviours": [{"class": "Load", "fields": {"level_": )" +
-                 std::to_string(level) + "}}]}]}");
-        for (const std::string& target : {std::string("Levels"), std::string("Level_1"), std::string("Level_7"),
-                                          "Level_" + std::to_string(game::kLevelCount),
-                                          "Level_" + std::to_string(game::kLevelCount + 1)})
+        fx.scene(
+            R"({"name": "Loading", "objects": [{"name": "Load", "behaviours": [{"class": "Load", "fields": {"level_": )" +
+            std::to_string(level) + "}}]}]}");
+        for (const std::string& target :
+             {std::string("Levels"), std::string("Level_1"), std::string("Level_7"),
+              "Level_" + std::to_string(game::kLevelCount), "Level_" + std::to_string(game::kLevelCount + 1)})
             fx.scene(R"({"name": ")" + target + R"("})");
     }
     /// Runs up to `frames` frame steps; the loads that took effect, as "<frame> <scene>".
@@ -37,7 +38,8 @@ TEST(Load, PlayButtonSceneOpensTheFirstLevelOnlyWhileMaxLevelIsOne) {
         int maxLevel;  ///< -1: no key
         const char* opens;
     };
-    for (const Case c : {Case{-1, "Level_1"}, Case{1, "Level_1"}, Case{2, "Levels"}, Case{0, "Levels"}, Case{-3, "Levels"}}) {
+    for (const Case c :
+         {Case{-1, "Level_1"}, Case{1, "Level_1"}, Case{2, "Levels"}, Case{0, "Levels"}, Case{-3, "Levels"}}) {
         SCOPED_TRACE(c.maxLevel);
         LoadWorld w(0);
         if (c.maxLevel != -1) w.fx.store.set("MaxLevel", c.maxLevel);

@@ -65,9 +65,9 @@ TEST(LocalAdService, TheNextAdvertIsReadyOnlyAfterItHasLoaded) {
 TEST(LocalAdService, RunsFiveSecondsWithACountdownAndSkipsOnlyFromTheSecondSecond) {
     struct Case {
         const char* name;
-        double skipAt;            // seconds into the advert of a skip click; negative: none
+        double skipAt;  // seconds into the advert of a skip click; negative: none
         ShowResult result;
-        double closedBy;          // seconds of frames after which the advert no longer shows
+        double closedBy;  // seconds of frames after which the advert no longer shows
     };
     const Case cases[] = {
         {"watched to the end", -1.0, ShowResult::Finished, 5.0},
@@ -97,7 +97,8 @@ TEST(LocalAdService, RunsFiveSecondsWithACountdownAndSkipsOnlyFromTheSecondSecon
         for (int frame = 0; frame < 420 && ads.blocking(); ++frame) {
             const double shown = frame * step;  // seconds the advert has shown so far
             EXPECT_EQ(ads.skippable(), shown >= LocalAdService::kSkippableAfter - 1e-9) << k.name << " at " << shown;
-            EXPECT_EQ(ads.secondsLeft(), static_cast<int>(std::ceil(LocalAdService::kDuration - shown - 1e-9))) << k.name << " at " << shown;
+            EXPECT_EQ(ads.secondsLeft(), static_cast<int>(std::ceil(LocalAdService::kDuration - shown - 1e-9)))
+                << k.name << " at " << shown;
             if (!skipped && k.skipAt >= 0.0 && shown >= k.skipAt - 1e-9) {
                 ads.skip();
                 skipped = true;

@@ -35,7 +35,8 @@ TEST(MainMenu, FirstRunWritesItsFiveDefaultsInOrderAndNothingElse) {
     MenuWorld world(store);
     engine::HeadlessSession& s = world.start("Main");
     world.run(120);
-    EXPECT_EQ(store.writes, (std::vector<std::string>{"Smerti_schet=0", "Zahod=0", "Schet_Live=5", "Vibro=1", "Song=1"}));
+    EXPECT_EQ(store.writes,
+              (std::vector<std::string>{"Smerti_schet=0", "Zahod=0", "Schet_Live=5", "Vibro=1", "Song=1"}));
     EXPECT_FALSE(store.has("MaxLevel"));
     EXPECT_FALSE(store.has("Schet"));
     ASSERT_TRUE(s.ads().gameId().has_value());
@@ -149,8 +150,8 @@ TEST(MainMenu, AwayFromAndroidTheQuitButtonStandsInForTheExitAndQuitsWithoutAnAd
 struct LeaveCase {
     const char* label;
     HeadlessConfig config;
-    bool advert;      // the "video" advert is asked for
-    int quitAfter;    // frames after the touch's frame in which the app asks to quit; -1: never
+    bool advert;    // the "video" advert is asked for
+    int quitAfter;  // frames after the touch's frame in which the app asks to quit; -1: never
 };
 
 /// Names the case in test listings.
@@ -207,9 +208,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The switch faces: what a touch writes, which face it leaves and which feedback channel answers.
 struct SwitchCase {
-    int song, vibro;        // stored before entering
+    int song, vibro;  // stored before entering
     const char* tapped;
-    const char* key;        // the key written
+    const char* key;  // the key written
     int written;
     const char* nowShown;
     const char* nowHidden;
@@ -239,16 +240,17 @@ TEST_P(MainMenuSwitches, WriteTheStoreSwapTheFacesAndAnswerOnTheRightChannel) {
     EXPECT_EQ(world.vibrations(), c.vibrations);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, MainMenuSwitches,
-                         ::testing::Values(SwitchCase{1, 1, "But_Vibro", "Vibro", 0, "But_Vibro_no", "But_Vibro", 1, 0},
-                                           SwitchCase{0, 1, "But_Vibro", "Vibro", 0, "But_Vibro_no", "But_Vibro", 0, 0},
-                                           SwitchCase{1, 0, "But_Vibro_no", "Vibro", 1, "But_Vibro", "But_Vibro_no", 1, 1},
-                                           SwitchCase{0, 0, "But_Vibro_no", "Vibro", 1, "But_Vibro", "But_Vibro_no", 0, 1},
-                                           SwitchCase{1, 1, "But_Song", "Song", 0, "But_Song_no", "But_Song", 0, 1},
-                                           SwitchCase{1, 0, "But_Song", "Song", 0, "But_Song_no", "But_Song", 0, 0},
-                                           SwitchCase{0, 1, "But_Song_no", "Song", 1, "But_Song", "But_Song_no", 1, 1},
-                                           SwitchCase{0, 0, "But_Song_no", "Song", 1, "But_Song", "But_Song_no", 1, 0},
-                                           SwitchCase{2, 1, "But_Song_no", "Song", 1, "But_Song", "But_Song_no", 1, 1}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MainMenuSwitches,
+    ::testing::Values(SwitchCase{1, 1, "But_Vibro", "Vibro", 0, "But_Vibro_no", "But_Vibro", 1, 0},
+                      SwitchCase{0, 1, "But_Vibro", "Vibro", 0, "But_Vibro_no", "But_Vibro", 0, 0},
+                      SwitchCase{1, 0, "But_Vibro_no", "Vibro", 1, "But_Vibro", "But_Vibro_no", 1, 1},
+                      SwitchCase{0, 0, "But_Vibro_no", "Vibro", 1, "But_Vibro", "But_Vibro_no", 0, 1},
+                      SwitchCase{1, 1, "But_Song", "Song", 0, "But_Song_no", "But_Song", 0, 1},
+                      SwitchCase{1, 0, "But_Song", "Song", 0, "But_Song_no", "But_Song", 0, 0},
+                      SwitchCase{0, 1, "But_Song_no", "Song", 1, "But_Song", "But_Song_no", 1, 1},
+                      SwitchCase{0, 0, "But_Song_no", "Song", 1, "But_Song", "But_Song_no", 1, 0},
+                      SwitchCase{2, 1, "But_Song_no", "Song", 1, "But_Song", "But_Song_no", 1, 1}));
 
 TEST(MainMenu, OtherButtonsKeepTheSwitchesReadOnEntry) {
     RecordingStore store;
@@ -314,7 +316,8 @@ TEST(MainMenu, MenuCharacterWalksFallsOffAndIsSentAgain) {
         }
         if (walked && state == 0) fellIdle = true;
         for (const auto& o : world.scene().objects())
-            if (o->alive() && (o->name() == "pil_1" || o->name() == "pil_2") && o->position().x < hero.position().x) ++dust;
+            if (o->alive() && (o->name() == "pil_1" || o->name() == "pil_2") && o->position().x < hero.position().x)
+                ++dust;
     }
     EXPECT_TRUE(walked);
     EXPECT_NEAR(landedX, -2.5f, 0.05f);

@@ -52,14 +52,14 @@ std::string codeOf(int n) {
 // The state of a run after `frames` frames of the replay, without the level number (a code's level has none).
 nlohmann::json endState(const std::string& first, const std::string& replay, int frames) {
     const auto dump = scratch("dump.json");
-    const CliRun run = hopshot("--headless " + first + " --fresh-store --clock-ms 1000 --frames " + std::to_string(frames) +
-                            " --input " + replay + " --dump " + dump.string());
+    const CliRun run = hopshot("--headless " + first + " --fresh-store --clock-ms 1000 --frames " +
+                               std::to_string(frames) + " --input " + replay + " --dump " + dump.string());
     EXPECT_EQ(run.exitCode, 0) << run.err;
     std::ifstream in(dump);
     nlohmann::json state = nlohmann::json::parse(in);
     std::filesystem::remove(dump);
-    const std::string text = std::regex_replace(state.dump(), std::regex(R"re("(nember_level|t_level)":\d+)re"),
-                                                R"re("$1":"-")re");
+    const std::string text =
+        std::regex_replace(state.dump(), std::regex(R"re("(nember_level|t_level)":\d+)re"), R"re("$1":"-")re");
     return nlohmann::json::parse(text);
 }
 
@@ -112,7 +112,8 @@ TEST(MapCodeCli, MistakesExitWithCode2AndOneMessage) {
 TEST(MapCodeCli, ACodeOpensTheLevelSceneOfItsTileSet) {
     for (int n : {5, 12, 20, 30, 38}) {
         const auto dump = scratch("look.json");
-        const CliRun run = hopshot("--headless --fresh-store --frames 2 --map " + codeOf(n) + " --dump " + dump.string());
+        const CliRun run =
+            hopshot("--headless --fresh-store --frames 2 --map " + codeOf(n) + " --dump " + dump.string());
         ASSERT_EQ(run.exitCode, 0) << run.err;
         std::ifstream in(dump);
         const nlohmann::json state = nlohmann::json::parse(in);

@@ -28,9 +28,10 @@ TEST(MapCode, EveryBuiltInMapComesBackFromItsCode) {
     for (int n = 1; n <= levels::kMapCount; ++n) {
         const std::string code = codeOf(n);
         lengths.push_back(code.size());
-        EXPECT_TRUE(std::all_of(code.begin(), code.end(), [](char ch) {
-            return std::isalnum(static_cast<unsigned char>(ch)) || ch == '-' || ch == '_';
-        })) << "map " << n << ": " << code;
+        EXPECT_TRUE(
+            std::all_of(code.begin(), code.end(),
+                        [](char ch) { return std::isalnum(static_cast<unsigned char>(ch)) || ch == '-' || ch == '_'; }))
+            << "map " << n << ": " << code;
         const levels::MapDesign back = decodeMap(code, levels::exitsRequired(n));
         EXPECT_EQ(back.cells, levels::builtInMap(n)) << "map " << n;
         EXPECT_EQ(back.style, levels::styleOfLevel(n)) << "map " << n;

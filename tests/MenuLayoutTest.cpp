@@ -34,7 +34,8 @@ struct Box {
 };
 
 bool overlap(const Box& a, const Box& b) {
-    return std::min(a.right, b.right) > std::max(a.left, b.left) && std::min(a.bottom, b.bottom) > std::max(a.top, b.top);
+    return std::min(a.right, b.right) > std::max(a.left, b.left) &&
+           std::min(a.bottom, b.bottom) > std::max(a.top, b.top);
 }
 
 const testing_support::Picture& picture(const std::string& sprite) {
@@ -46,7 +47,9 @@ const testing_support::Picture& picture(const std::string& sprite) {
 
 // A sprite holds what lies on its opaque pixels only (a panel's cut-away corner holds nothing).
 bool holds(const Box& outer, const Box& inner) {
-    if (!(outer.left <= inner.left && outer.top <= inner.top && outer.right >= inner.right && outer.bottom >= inner.bottom)) return false;
+    if (!(outer.left <= inner.left && outer.top <= inner.top && outer.right >= inner.right &&
+          outer.bottom >= inner.bottom))
+        return false;
     if (outer.sprite.empty()) return true;
     const testing_support::Picture& image = picture(outer.sprite);
     for (float y = inner.top; y < inner.bottom; y += 1.0f)
@@ -98,12 +101,14 @@ std::vector<Box> drawnBoxes(engine::Scene& scene, const engine::PixelFont& font)
         }
         const engine::TextRenderer* text = object->text();
         if (text && !text->text().empty()) {
-            SDL_Surface* line = font.draw(text->text(), {255, 255, 255, 255}, {0, 0, 0, text->outline().empty() ? Uint8{0} : Uint8{255}});
+            SDL_Surface* line = font.draw(text->text(), {255, 255, 255, 255},
+                                          {0, 0, 0, text->outline().empty() ? Uint8{0} : Uint8{255}});
             const float k = text->size() * camera.pixelsPerUnit() / static_cast<float>(font.height());
             const engine::Vec2 c = camera.worldToScreen(object->position().xy() + text->offset());
             const float w = static_cast<float>(line->w) * k;
             const float h = static_cast<float>(line->h) * k;
-            boxes.push_back({object->name() + " \"" + text->text() + "\"", c.x - w * 0.5f, c.y - h * 0.5f, c.x + w * 0.5f, c.y + h * 0.5f, "", 0, 0, 0});
+            boxes.push_back({object->name() + " \"" + text->text() + "\"", c.x - w * 0.5f, c.y - h * 0.5f,
+                             c.x + w * 0.5f, c.y + h * 0.5f, "", 0, 0, 0});
             SDL_FreeSurface(line);
         }
     }
@@ -136,16 +141,18 @@ TEST(MenuLayout, NothingOverlapsWhatItDoesNotHold) {
         const std::vector<Box> boxes = drawnBoxes(session.scene(), font);
         EXPECT_GT(boxes.size(), 8u) << k.scene;
         if (std::string(k.scene) == "Main") {
-            EXPECT_TRUE(std::any_of(boxes.begin(), boxes.end(), [](const Box& b) { return b.what.rfind("But_OK", 0) == 0; }))
-                << "the gift panel is measured";
+            EXPECT_TRUE(std::any_of(boxes.begin(), boxes.end(), [](const Box& b) {
+                return b.what.rfind("But_OK", 0) == 0;
+            })) << "the gift panel is measured";
         }
         for (size_t i = 0; i < boxes.size(); ++i)
             for (size_t j = i + 1; j < boxes.size(); ++j) {
                 const Box& a = boxes[i];
                 const Box& b = boxes[j];
                 EXPECT_TRUE(!overlap(a, b) || holds(a, b) || holds(b, a))
-                    << k.scene << ": " << a.what << " [" << a.left << "," << a.top << " - " << a.right << "," << a.bottom
-                    << "] and " << b.what << " [" << b.left << "," << b.top << " - " << b.right << "," << b.bottom << "]";
+                    << k.scene << ": " << a.what << " [" << a.left << "," << a.top << " - " << a.right << ","
+                    << a.bottom << "] and " << b.what << " [" << b.left << "," << b.top << " - " << b.right << ","
+                    << b.bottom << "]";
             }
     }
     SDL_Quit();
@@ -158,9 +165,10 @@ TEST(MenuLayout, SceneryIsDrawnBehindTheScreensPieces) {
     app::registerGameBehaviours(registry);
     const engine::Content content = engine::Content::loadDirectory(HOPSHOT_CONTENT_DIR, registry);
     const char* scenery[] = {"List_1", "List_2", "Kaplia_1", "Kaplia_2", "zvezda_1", "zvezda_2", "Sneg_1", "Sneg_2",
-                             "UK_1", "UK_2", "UK_3", "UK_4", "UK_5", "UK_6", "UK_7", "UK_8", "UK_9",
-                             "Derevo", "Derevo_2", "Derevo_3", "Derevo_4", "Derevo_5", "Luna"};
-    const char* pieces[] = {"Chislo", "HUD_Icon", "HUD_Button", "Panel_Button", "Menu_button", "Menu_label", "Level_button", "Menu_notice"};
+                             "UK_1",   "UK_2",   "UK_3",     "UK_4",     "UK_5",     "UK_6",     "UK_7",   "UK_8",
+                             "UK_9",   "Derevo", "Derevo_2", "Derevo_3", "Derevo_4", "Derevo_5", "Luna"};
+    const char* pieces[] = {"Chislo",      "HUD_Icon",   "HUD_Button",   "Panel_Button",
+                            "Menu_button", "Menu_label", "Level_button", "Menu_notice"};
     int top = -1000000;
     for (const char* name : scenery) {
         const engine::ObjectDef* def = content.findTemplate(name);

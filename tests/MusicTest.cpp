@@ -49,10 +49,10 @@ TEST_F(MusicTest, EachSceneStartsItsTrackOnlyWhenItDiffersFromTheOnePlaying) {
         bool starts;
     };
     const std::vector<Step> walk = {
-        {"Levels", "menus", false}, {"Shop", "menus", false},    {"Main", "menus", false},
-        {"Load_1", "menus", false}, {"Level_1", "meadow", true}, {"Load_2", "meadow", false},
+        {"Levels", "menus", false},   {"Shop", "menus", false},     {"Main", "menus", false},
+        {"Load_1", "menus", false},   {"Level_1", "meadow", true},  {"Load_2", "meadow", false},
         {"Level_9", "meadow", false}, {"Level_10", "forest", true}, {"Level_17", "forest", false},
-        {"Level_18", "night", true},  {"Level_35", "night", false},  {"Level_36", "snow", true},
+        {"Level_18", "night", true},  {"Level_35", "night", false}, {"Level_36", "snow", true},
         {"Level_39", "snow", false},  {"Levels", "menus", true},
     };
     start("Main");
@@ -169,7 +169,8 @@ TEST(MusicContent, ASceneNamingATrackWithoutAFileStopsLoadingNamingTheFile) {
         fx.scene(R"({"name": "Quiet", "music": "nowhere", "objects": []})");
         FAIL() << "a missing track loaded";
     } catch (const engine::ContentError& e) {
-        EXPECT_NE(std::string(e.what()).find("field \"music\": no track file music/nowhere.ogg"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("field \"music\": no track file music/nowhere.ogg"), std::string::npos)
+            << e.what();
     }
 }
 

@@ -95,8 +95,8 @@ TEST(ParticleBody, EndsEveryStepBitForBitWhereABox2DBodyThatTouchesNothingDoes) 
                 ++differing;
                 ADD_FAILURE() << "frame " << frame << ": particle (" << p.x << ", " << p.y << ") turned "
                               << particle.rotation() << " moving (" << pv.x << ", " << pv.y << "), Box2D (" << b.x
-                              << ", " << b.y << ") turned " << box2d.rotation() << " moving (" << bv.x << ", "
-                              << bv.y << ")";
+                              << ", " << b.y << ") turned " << box2d.rotation() << " moving (" << bv.x << ", " << bv.y
+                              << ")";
             }
         }
         // Each case went somewhere: a twin that never moved would prove nothing.
@@ -129,7 +129,8 @@ TEST(ParticleBody, TouchesNothingAndIsSeenOnlyByPointRayCasts) {
     const engine::RaycastHit hit = fx.current().raycastPoint({-0.5f, 1.0f});
     ASSERT_TRUE(hit);
     EXPECT_EQ(hit.collider->gameObject().name(), "Particle");
-    for (const char* name : {"Particle", "Box2D"}) fx.find(name)->setPosition({name[0] == 'P' ? -0.5f : 0.5f, 0.0f, 0.0f});
+    for (const char* name : {"Particle", "Box2D"})
+        fx.find(name)->setPosition({name[0] == 'P' ? -0.5f : 0.5f, 0.0f, 0.0f});
     fx.run(5);
     int particleTouches = 0, box2dTouches = 0;
     for (const std::string& e : Probe::log()) {

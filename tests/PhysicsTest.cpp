@@ -145,17 +145,14 @@ TEST_F(Physics, OverlapCircleReachesEachBoxsSkinExactlyAndCountsLikeTheList) {
         size_t overlaps;
     };
     const Case cases[] = {
-        {{0.305f, 0.0f}, 2},   // 0.005 inside the skin of the side
-        {{0.315f, 0.0f}, 0},   // 0.005 beyond it
-        {{0.3095f, 0.0f}, 2},  // within a hair of the skin's edge, either side
-        {{0.3105f, 0.0f}, 0},
-        {{0.27f, 0.27f}, 2},   // 0.099 from the corner
-        {{0.28f, 0.28f}, 0},   // 0.113 from the corner, though inside the box around box and skin
-        {{2.388f, 0.0f}, 1},   // 0.005 inside the tilted box's skin at its corner
-        {{2.40f, 0.0f}, 0},
-        {{2.3925f, 0.0f}, 1},  // within a hair of that corner's skin, either side
-        {{2.3935f, 0.0f}, 0},
-        {{2.35f, 0.15f}, 0},   // 0.154 from a side, within reach of the box around it
+        {{0.305f, 0.0f}, 2},                         // 0.005 inside the skin of the side
+        {{0.315f, 0.0f}, 0},                         // 0.005 beyond it
+        {{0.3095f, 0.0f}, 2},                        // within a hair of the skin's edge, either side
+        {{0.3105f, 0.0f}, 0}, {{0.27f, 0.27f}, 2},   // 0.099 from the corner
+        {{0.28f, 0.28f}, 0},                         // 0.113 from the corner, though inside the box around box and skin
+        {{2.388f, 0.0f}, 1},                         // 0.005 inside the tilted box's skin at its corner
+        {{2.40f, 0.0f}, 0},   {{2.3925f, 0.0f}, 1},  // within a hair of that corner's skin, either side
+        {{2.3935f, 0.0f}, 0}, {{2.35f, 0.15f}, 0},   // 0.154 from a side, within reach of the box around it
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.at.x << ", " << c.at.y);

@@ -65,15 +65,17 @@ TEST_F(PixelFontTest, HasAGlyphForEveryCharacterTheGameShows) {
         session.start(name);
         for (int frame = 0; frame < 3; ++frame) session.runFrame();
         for (const auto& object : session.scene().objects())
-            if (const engine::TextRenderer* text = object->text(); text && !text->text().empty()) texts.insert(text->text());
+            if (const engine::TextRenderer* text = object->text(); text && !text->text().empty())
+                texts.insert(text->text());
     }
     EXPECT_TRUE(texts.count("LEVEL 39")) << "the loading captions are among them";
     EXPECT_TRUE(texts.count("NOT ENOUGH COINS")) << "and the hidden notices";
     const engine::PixelFont font(kFont);
     for (const std::string& text : texts) {
         const std::u32string lacking = font.missing(text);
-        EXPECT_TRUE(lacking.empty()) << "\"" << text << "\" has " << lacking.size() << " character(s) the font lacks, the first U+"
-                                     << std::hex << static_cast<unsigned>(lacking.empty() ? 0 : lacking[0]);
+        EXPECT_TRUE(lacking.empty()) << "\"" << text << "\" has " << lacking.size()
+                                     << " character(s) the font lacks, the first U+" << std::hex
+                                     << static_cast<unsigned>(lacking.empty() ? 0 : lacking[0]);
     }
 }
 
@@ -162,11 +164,14 @@ TEST_F(PixelFontTest, ABrokenFontStopsStartUpNamingTheFile) {
     const Case cases[] = {
         {nullptr, "font.json", "cannot read the font's metrics"},
         {"{\"height\": 9, \"baseline\": 7", "font.json", "not a JSON object"},
-        {"{\"height\": 8, \"baseline\": 7, \"spacing\": 1, \"glyphs\": []}", "font.json", "the picture is 9 pixels high"},
+        {"{\"height\": 8, \"baseline\": 7, \"spacing\": 1, \"glyphs\": []}", "font.json",
+         "the picture is 9 pixels high"},
         {"{\"height\": 9, \"baseline\": 10, \"spacing\": 1, \"glyphs\": []}", "font.json", "\"baseline\" must be"},
         {"{\"height\": 9, \"baseline\": 7, \"glyphs\": []}", "font.json", "\"spacing\" must be"},
-        {"{\"height\": 9, \"baseline\": 7, \"spacing\": 1, \"glyphs\": [[65, 0, 100000]]}", "font.json", "within the picture"},
-        {"{\"height\": 9, \"baseline\": 7, \"spacing\": 1, \"glyphs\": [[65, 0, 3], [65, 4, 3]]}", "font.json", "listed twice"},
+        {"{\"height\": 9, \"baseline\": 7, \"spacing\": 1, \"glyphs\": [[65, 0, 100000]]}", "font.json",
+         "within the picture"},
+        {"{\"height\": 9, \"baseline\": 7, \"spacing\": 1, \"glyphs\": [[65, 0, 3], [65, 4, 3]]}", "font.json",
+         "listed twice"},
     };
     for (const Case& k : cases) {
         std::filesystem::copy_file(kFont, image, std::filesystem::copy_options::overwrite_existing);
@@ -188,7 +193,8 @@ TEST_F(PixelFontTest, ABrokenFontStopsStartUpNamingTheFile) {
         engine::PixelFont font(image);
         ADD_FAILURE() << "loaded with a FIFO for metrics";
     } catch (const engine::LoadError& e) {
-        EXPECT_NE(std::string(e.what()).find(metrics.string() + ": cannot read the font's metrics"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find(metrics.string() + ": cannot read the font's metrics"), std::string::npos)
+            << e.what();
         EXPECT_NE(std::string(e.what()).find("FIFO"), std::string::npos) << e.what();
     }
     std::filesystem::remove(image);
@@ -196,7 +202,8 @@ TEST_F(PixelFontTest, ABrokenFontStopsStartUpNamingTheFile) {
         engine::PixelFont font(image);
         ADD_FAILURE() << "loaded without a picture";
     } catch (const engine::LoadError& e) {
-        EXPECT_NE(std::string(e.what()).find(image.string() + ": cannot read the image"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find(image.string() + ": cannot read the image"), std::string::npos)
+            << e.what();
     }
     std::filesystem::remove_all(dir);
 }

@@ -115,8 +115,8 @@ inline std::string tileRow(const std::string& tile, int count, float y, float fi
     std::string out;
     for (int i = 0; i < count; ++i) {
         if (!out.empty()) out += ", ";
-        out += R"({"template": ")" + tile + R"(", "position": [)" + std::to_string(firstX + 0.4f * static_cast<float>(i)) +
-               ", " + std::to_string(y) + "]}";
+        out += R"({"template": ")" + tile + R"(", "position": [)" +
+               std::to_string(firstX + 0.4f * static_cast<float>(i)) + ", " + std::to_string(y) + "]}";
     }
     return out;
 }

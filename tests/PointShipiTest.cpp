@@ -60,8 +60,8 @@ TEST(Shipi, OtherUnitsAndShotsPassUnharmed) {
 TEST(Point, SendsNothingToUnitsOutsideItsList) {
     for (const char* templ : {"Point_1", "Point_2", "Point_3"}) {
         PlayerWorld w;
-        w.open(kGround + ", " + object("Point", templ, 0, -0.6f) + ", " + object("Other", "Walker", 0.05f, -0.6f) + ", " +
-               character(-0.6f, -0.6f, 1));
+        w.open(kGround + ", " + object("Point", templ, 0, -0.6f) + ", " + object("Other", "Walker", 0.05f, -0.6f) +
+               ", " + character(-0.6f, -0.6f, 1));
         w.fx.run(40);
         const UnitProbe& other = *w.fx.behaviour<UnitProbe>("Other");
         EXPECT_EQ(other.points[1] + other.points[2] + other.points[3], 0) << templ;

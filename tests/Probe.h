@@ -25,8 +25,8 @@ public:
         return n;
     }
 
-    engine::TemplateRef spawn;   // copied in the first frame step, when set
-    bool spawnInStart = false;   // copy `spawn` in start instead
+    engine::TemplateRef spawn;  // copied in the first frame step, when set
+    bool spawnInStart = false;  // copy `spawn` in start instead
     void fields(engine::FieldVisitor& v) override {
         HOPSHOT_FIELD(v, Public, spawn);
         HOPSHOT_FIELD(v, Public, spawnInStart);

@@ -17,7 +17,8 @@ struct Started {
 };
 
 Started hopshotWithLoaderLog(const std::string& args) {
-    const auto log = std::filesystem::temp_directory_path() / ("hopshot-libraries-" + std::to_string(::getpid()) + ".txt");
+    const auto log =
+        std::filesystem::temp_directory_path() / ("hopshot-libraries-" + std::to_string(::getpid()) + ".txt");
     const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY LD_DEBUG=libs " + std::string(HOPSHOT_BINARY) +
                                 " --content " + HOPSHOT_TEST_DIR + "/fixtures/cli_content --fresh-store " + args +
                                 " >/dev/null 2>" + log.string();

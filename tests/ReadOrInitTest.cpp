@@ -51,9 +51,9 @@ TEST(ReadOrInit, PresentKeyIsReadAsStoredAndNothingIsWritten) {
 
 TEST(ReadOrInit, FirstRunDefaultsOfTheSevenKeys) {
     const Entries keysWithDefaults = {
-        {game::kMaxLevel, game::kMaxLevelDefault},       {game::kSchet, game::kSchetDefault},
-        {game::kSchetLive, game::kSchetLiveDefault},     {game::kSong, game::kSongDefault},
-        {game::kVibro, game::kVibroDefault},             {game::kSmertiSchet, game::kSmertiSchetDefault},
+        {game::kMaxLevel, game::kMaxLevelDefault},   {game::kSchet, game::kSchetDefault},
+        {game::kSchetLive, game::kSchetLiveDefault}, {game::kSong, game::kSongDefault},
+        {game::kVibro, game::kVibroDefault},         {game::kSmertiSchet, game::kSmertiSchetDefault},
         {game::kZahod, game::kZahodDefault},
     };
     engine::MemorySettingsStore store;

@@ -6,9 +6,9 @@
 #include <cmath>
 #include <string>
 
-#include "engine/FieldDumper.h"
 #include "Fixture.h"
 #include "ScenerySupport.h"
+#include "engine/FieldDumper.h"
 
 namespace {
 
@@ -83,8 +83,8 @@ struct LifetimeCase {
     const char* templ;
     const char* className;
     int type_l;
-    int draw;             // the fresh clock-seeded draw in [1, 3) of the first frame
-    float lifetime;       // seconds; 0: lives with the scene
+    int draw;        // the fresh clock-seeded draw in [1, 3) of the first frame
+    float lifetime;  // seconds; 0: lives with the scene
     int startDirection;
 };
 
@@ -174,7 +174,8 @@ TEST_P(SceneryFloor, RemovedOnlyBelowItsHeight) {
     Fixture f;
     // No body: the object stays at its height.
     f.templates(std::string(R"({"templates": [{"name": "Thing", "collider": {"size": [0.02, 0.02], "trigger": true},
-        "behaviours": [{"class": ")") + c.className + R"("}]}]})");
+        "behaviours": [{"class": ")") +
+                c.className + R"("}]}]})");
     f.scene(R"({"name": "S", "objects": [{"template": "Thing", "position": [0, )" + std::to_string(c.y) + "]}]}");
     f.start("S");
     f.run(30);

@@ -42,9 +42,9 @@ struct CapCase {
     const char* spawner;
     const char* tag;
     int cap;
-    int overshoot;     // the most one step may add at the cap
-    int a, b, draw;    // the clock-seeded draw of the first frame step that makes it copy
-    int initial;       // copies made before the first frame step
+    int overshoot;   // the most one step may add at the cap
+    int a, b, draw;  // the clock-seeded draw of the first frame step that makes it copy
+    int initial;     // copies made before the first frame step
 };
 
 /// Names the case in test listings.
@@ -81,10 +81,10 @@ INSTANTIATE_TEST_SUITE_P(Spawners, SceneryCap,
 struct DrawCase {
     const char* spawner;
     const char* tag;
-    int a, b, draw;          // the template choice of the first frame step
-    const char* copied;      // expected template, or "" for none
-    engine::Vec2 offset;     // from the spawner, when fixed
-    bool sharedOffset;       // offset drawn from the shared source: (dx in dxRange, dy in dyRange)
+    int a, b, draw;       // the template choice of the first frame step
+    const char* copied;   // expected template, or "" for none
+    engine::Vec2 offset;  // from the spawner, when fixed
+    bool sharedOffset;    // offset drawn from the shared source: (dx in dxRange, dy in dyRange)
     engine::Vec2 dxRange, dyRange;
     int initial;
 };
@@ -176,8 +176,8 @@ struct Step {
 
 struct UkCase {
     std::vector<Step> steps;
-    int lastCount;         // copies made by the last step: UK_1 .. UK_lastCount
-    engine::Vec2 point;    // where they appear
+    int lastCount;       // copies made by the last step: UK_1 .. UK_lastCount
+    engine::Vec2 point;  // where they appear
 };
 
 /// Names the case in test listings.

@@ -24,7 +24,8 @@ std::string title() {
 TEST(SdlAudioMusic, PlaysOneTrackAtATimeHoldsItAndStopsIt) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     engine::SdlAudio audio;
-    audio.loadMusicFolder(std::filesystem::path(HOPSHOT_CONTENT_DIR) / "music", [](const std::string&) { return true; });
+    audio.loadMusicFolder(std::filesystem::path(HOPSHOT_CONTENT_DIR) / "music",
+                          [](const std::string&) { return true; });
     EXPECT_EQ(Mix_VolumeMusic(-1), engine::SdlAudio::kMusicVolume);
 
     audio.startMusic("menus");

@@ -40,8 +40,8 @@ public:
         static std::atomic<int> counter{0};
         std::random_device random;
         for (;;) {
-            path_ = parent / ("hopshot-store-" + std::to_string(::getpid()) + "-" +
-                                                 std::to_string(counter++) + "-" + std::to_string(random()));
+            path_ = parent / ("hopshot-store-" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + "-" +
+                              std::to_string(random()));
             if (fs::create_directory(path_)) {
                 return;
             }
@@ -144,8 +144,7 @@ TYPED_TEST(SettingsStoreContract, SetOverwritesAndEntriesAreSortedByKey) {
     EXPECT_TRUE(store.has("Zahod"));
     EXPECT_EQ(store.get("Zahod"), 0);
     EXPECT_EQ(store.get("Schet_Live"), -1);
-    EXPECT_EQ(store.entries(),
-              (Entries{{"MaxLevel", INT_MAX}, {"Schet", INT_MIN}, {"Schet_Live", -1}, {"Zahod", 0}}));
+    EXPECT_EQ(store.entries(), (Entries{{"MaxLevel", INT_MAX}, {"Schet", INT_MIN}, {"Schet_Live", -1}, {"Zahod", 0}}));
 }
 
 TYPED_TEST(SettingsStoreContract, BadKeysAreRefused) {
@@ -178,11 +177,10 @@ TEST_F(SettingsStoreFile, ValuesSurviveReopeningAndTheFileIsSortedKeyEqualsValue
 
     auto [reopened, log] = openLogged(file);
     EXPECT_EQ(log, "");
-    EXPECT_EQ(reopened->entries(), (Entries{{"MaxLevel", 40},
-                                            {"Schet", 2147483647},
-                                            {"Schet_Live", -3},
-                                            {"Smerti_schet", -2147483648},
-                                            {"Vibro", 1}}));
+    EXPECT_EQ(
+        reopened->entries(),
+        (Entries{
+            {"MaxLevel", 40}, {"Schet", 2147483647}, {"Schet_Live", -3}, {"Smerti_schet", -2147483648}, {"Vibro", 1}}));
 }
 
 TEST_F(SettingsStoreFile, CommentsBlankLinesAndCarriageReturnsAreIgnored) {
@@ -196,11 +194,11 @@ TEST_F(SettingsStoreFile, CommentsBlankLinesAndCarriageReturnsAreIgnored) {
 TEST_F(SettingsStoreFile, FileIsRewrittenOnlyWhenAValueChangesOrAKeyIsNew) {
     engine::FileSettingsStore store(file);
     store.set("Schet", 5);
-    struct stat before{};
+    struct stat before {};
     ASSERT_EQ(::stat(file.c_str(), &before), 0);
 
     store.set("Schet", 5);
-    struct stat same{};
+    struct stat same {};
     ASSERT_EQ(::stat(file.c_str(), &same), 0);
     EXPECT_EQ(same.st_ino, before.st_ino) << "an unchanged value must not rewrite the file";
 
@@ -264,7 +262,7 @@ ChildResult runInChild(Body body) {
 struct CorruptCase {
     const char* name;
     std::string content;
-    Entries salvaged;              // what the store holds after reading
+    Entries salvaged;  // what the store holds after reading
     std::vector<int> droppedLines;
 };
 
@@ -333,26 +331,21 @@ TEST_P(SettingsStoreCorruptFile, BadLinesAreDroppedEachNamedOnceAndTheOriginalIs
 // No prefix, so that every case is named after the suite.
 INSTANTIATE_TEST_SUITE_P(
     , SettingsStoreCorruptFile,
-    testing::Values(CorruptCase{"NoEquals", "Schet\n", {}, {1}},
-                    CorruptCase{"Prose", "hello world\n", {}, {1}},
-                    CorruptCase{"EmptyValue", "Schet=\n", {}, {1}},
-                    CorruptCase{"WordValue", "Schet=abc\n", {}, {1}},
-                    CorruptCase{"TrailingJunk", "Schet=5x\n", {}, {1}},
-                    CorruptCase{"Fraction", "Schet=1.5\n", {}, {1}},
-                    CorruptCase{"PlusSign", "Schet=+5\n", {}, {1}},
-                    CorruptCase{"TwoEquals", "Schet=1=2\n", {}, {1}},
-                    CorruptCase{"AboveIntRange", "Schet=2147483648\n", {}, {1}},
-                    CorruptCase{"BelowIntRange", "Schet=-2147483649\n", {}, {1}},
-                    CorruptCase{"HugeValue", "Schet=99999999999999999999\n", {}, {1}},
-                    CorruptCase{"EmptyKey", "=5\n", {}, {1}},
-                    CorruptCase{"SpaceInKey", "Sch et=5\n", {}, {1}},
-                    CorruptCase{"DashInKey", "Schet-Live=5\n", {}, {1}},
-                    CorruptCase{"NonAsciiKey", "Sch\xc3\xa9t=1\n", {}, {1}},
-                    CorruptCase{"BadLineAfterGoodOnes", "MaxLevel=3\nSchet=7\n???\n", {{"MaxLevel", 3}, {"Schet", 7}}, {3}},
-                    CorruptCase{"CutAfterEquals", "MaxLevel=3\nSchet=", {{"MaxLevel", 3}}, {2}},
-                    CorruptCase{"BadLinesAmongGoodOnes", "Song=1\nx\n\nZahod=2\ny=\n", {{"Song", 1}, {"Zahod", 2}}, {2, 5}},
-                    CorruptCase{"BomInTheMiddle", "MaxLevel=3\n\xEF\xBB\xBFSchet=7\n", {{"MaxLevel", 3}}, {2}},
-                    CorruptCase{"Binary", std::string("Sc\0het=\x01\xff\nSchet_Live=4\n", 23), {{"Schet_Live", 4}}, {1}}),
+    testing::Values(
+        CorruptCase{"NoEquals", "Schet\n", {}, {1}}, CorruptCase{"Prose", "hello world\n", {}, {1}},
+        CorruptCase{"EmptyValue", "Schet=\n", {}, {1}}, CorruptCase{"WordValue", "Schet=abc\n", {}, {1}},
+        CorruptCase{"TrailingJunk", "Schet=5x\n", {}, {1}}, CorruptCase{"Fraction", "Schet=1.5\n", {}, {1}},
+        CorruptCase{"PlusSign", "Schet=+5\n", {}, {1}}, CorruptCase{"TwoEquals", "Schet=1=2\n", {}, {1}},
+        CorruptCase{"AboveIntRange", "Schet=2147483648\n", {}, {1}},
+        CorruptCase{"BelowIntRange", "Schet=-2147483649\n", {}, {1}},
+        CorruptCase{"HugeValue", "Schet=99999999999999999999\n", {}, {1}}, CorruptCase{"EmptyKey", "=5\n", {}, {1}},
+        CorruptCase{"SpaceInKey", "Sch et=5\n", {}, {1}}, CorruptCase{"DashInKey", "Schet-Live=5\n", {}, {1}},
+        CorruptCase{"NonAsciiKey", "Sch\xc3\xa9t=1\n", {}, {1}},
+        CorruptCase{"BadLineAfterGoodOnes", "MaxLevel=3\nSchet=7\n???\n", {{"MaxLevel", 3}, {"Schet", 7}}, {3}},
+        CorruptCase{"CutAfterEquals", "MaxLevel=3\nSchet=", {{"MaxLevel", 3}}, {2}},
+        CorruptCase{"BadLinesAmongGoodOnes", "Song=1\nx\n\nZahod=2\ny=\n", {{"Song", 1}, {"Zahod", 2}}, {2, 5}},
+        CorruptCase{"BomInTheMiddle", "MaxLevel=3\n\xEF\xBB\xBFSchet=7\n", {{"MaxLevel", 3}}, {2}},
+        CorruptCase{"Binary", std::string("Sc\0het=\x01\xff\nSchet_Live=4\n", 23), {{"Schet_Live", 4}}, {1}}),
     [](const testing::TestParamInfo<CorruptCase>& info) { return std::string(info.param.name); });
 
 TEST_F(SettingsStoreFile, WhatTextEditorsDoToTheFileIsReadWithoutAWord) {
@@ -754,12 +747,20 @@ TEST(SettingsStoreKill, TheGameKilledAtAnyMomentOfAPurchaseAGiftOrALevelClearLea
     const fs::path purchases = dir.path() / "purchases.txt";
     const fs::path gift = dir.path() / "gift.txt";
     writeText(gift, "3 tap But_OK\n");
-    const std::vector<std::string> shop = {"--headless", "--scene", "Shop", "--frames", "32", "--store",
-                                           shopStore.string(), "--input", purchases.string()};
-    const std::vector<std::string> menu = {"--headless", "--scene", "Main", "--frames", "6", "--store",
-                                           giftStore.string(), "--input", gift.string()};
-    const std::vector<std::string> level = {"--headless", "--scene", "Level_1", "--frames", "896", "--clock-ms", "1000",
-                                            "--store", levelStore.string(), "--input",
+    const std::vector<std::string> shop = {"--headless", "--scene",          "Shop",    "--frames",        "32",
+                                           "--store",    shopStore.string(), "--input", purchases.string()};
+    const std::vector<std::string> menu = {"--headless", "--scene",          "Main",    "--frames",   "6",
+                                           "--store",    giftStore.string(), "--input", gift.string()};
+    const std::vector<std::string> level = {"--headless",
+                                            "--scene",
+                                            "Level_1",
+                                            "--frames",
+                                            "896",
+                                            "--clock-ms",
+                                            "1000",
+                                            "--store",
+                                            levelStore.string(),
+                                            "--input",
                                             std::string(HOPSHOT_TEST_DIR) + "/replays/level_01_seed1.txt"};
     const unsigned seed = std::random_device{}();
     SCOPED_TRACE("seed " + std::to_string(seed));
@@ -797,7 +798,8 @@ TEST(SettingsStoreKill, TheGameKilledAtAnyMomentOfAPurchaseAGiftOrALevelClearLea
         } else {
             writeText(store, kind == 2 ? giftBefore : "MaxLevel=1\n");
         }
-        const auto delay = std::chrono::microseconds(std::uniform_int_distribution<long long>(0, whole.count())(random));
+        const auto delay =
+            std::chrono::microseconds(std::uniform_int_distribution<long long>(0, whole.count())(random));
         killed += runGameKilledAfter(args, delay) ? 1 : 0;
 
         const std::string text = readText(store);
@@ -827,10 +829,11 @@ TEST(SettingsStoreKill, TheGameKilledAtAnyMomentOfAPurchaseAGiftOrALevelClearLea
         lastCoins -= spent;
         lastLives += lives;
     }
-    std::printf("%d trials, %d killed mid-run, %lld purchases, %d gifts and %d level clears saved; whole runs: shop "
-                "%lld us, gift %lld us, level %lld us\n",
-                kTrials, killed, bought, gifts, cleared, static_cast<long long>(shopTime.count()),
-                static_cast<long long>(giftTime.count()), static_cast<long long>(levelTime.count()));
+    std::printf(
+        "%d trials, %d killed mid-run, %lld purchases, %d gifts and %d level clears saved; whole runs: shop "
+        "%lld us, gift %lld us, level %lld us\n",
+        kTrials, killed, bought, gifts, cleared, static_cast<long long>(shopTime.count()),
+        static_cast<long long>(giftTime.count()), static_cast<long long>(levelTime.count()));
     // Kill moments span a whole run as timed once; a busy machine stretches some runs and shortens others.
     EXPECT_GE(killed, kTrials / 4) << "the game was too rarely killed mid-run";
     EXPECT_GT(bought, 0) << "no purchase was ever saved";

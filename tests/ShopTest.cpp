@@ -31,9 +31,8 @@ Offer offer(MenuWorld& world) {
 
 TEST(Shop, ShowsTheUpgradesTheCoinsCover) {
     const std::vector<std::pair<int, Offer>> cases = {
-        {0, {false, false, false}}, {14, {false, false, false}}, {15, {true, false, false}},
-        {24, {true, false, false}}, {25, {true, true, false}},   {34, {true, true, false}},
-        {35, {true, true, true}},   {200, {true, true, true}}};
+        {0, {false, false, false}}, {14, {false, false, false}}, {15, {true, false, false}}, {24, {true, false, false}},
+        {25, {true, true, false}},  {34, {true, true, false}},   {35, {true, true, true}},   {200, {true, true, true}}};
     for (const auto& [coins, expected] : cases) {
         RecordingStore store;
         store.set("Schet", coins);
@@ -135,8 +134,8 @@ struct AdvertCase {
     const char* label;
     ScriptedAdService::Availability ads;
     ShowResult result;
-    bool shown;          // the "rewardedVideo" advert is asked for
-    int coinsAfter;      // from 10
+    bool shown;      // the "rewardedVideo" advert is asked for
+    int coinsAfter;  // from 10
     bool buttonStays;
 };
 
@@ -172,12 +171,14 @@ TEST_P(ShopAdvert, PaysByResultAndHidesTheButtonOnlyAfterAFinishedOne) {
     EXPECT_TRUE(again.shown("But_ADS"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ShopAdvert,
-                         ::testing::Values(AdvertCase{"finished", ScriptedAdService::Availability::Ready, ShowResult::Finished, true, 25, false},
-                                           AdvertCase{"skipped", ScriptedAdService::Availability::Ready, ShowResult::Skipped, true, 11, true},
-                                           AdvertCase{"failed", ScriptedAdService::Availability::Ready, ShowResult::Failed, true, 11, true},
-                                           AdvertCase{"not_ready", ScriptedAdService::Availability::NotReady, ShowResult::Finished, false, 10, true}),
-                         [](const auto& info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ShopAdvert,
+    ::testing::Values(
+        AdvertCase{"finished", ScriptedAdService::Availability::Ready, ShowResult::Finished, true, 25, false},
+        AdvertCase{"skipped", ScriptedAdService::Availability::Ready, ShowResult::Skipped, true, 11, true},
+        AdvertCase{"failed", ScriptedAdService::Availability::Ready, ShowResult::Failed, true, 11, true},
+        AdvertCase{"not_ready", ScriptedAdService::Availability::NotReady, ShowResult::Finished, false, 10, true}),
+    [](const auto& info) { return std::string(info.param.label); });
 
 TEST(Shop, ACoinFromAnAdvertReachesTheButtonsInTheNextFrameStep) {
     RecordingStore store;
@@ -225,7 +226,8 @@ TEST(Shop, SoundSwitchComesFromTheStoreOnlyWhenItIsThere) {
         testing_support::Fixture fx;
         fx.scene(R"({"name": "Shop", "objects": [
             {"name": "Shop", "audio_source": true,
-             "behaviours": [{"class": "Shop", "fields": {"IsSong": )" + std::to_string(c.setUp) + R"(, "But": "But"}}]},
+             "behaviours": [{"class": "Shop", "fields": {"IsSong": )" +
+                 std::to_string(c.setUp) + R"(, "But": "But"}}]},
             {"name": "But_Shop_Up_no_1", "position": [0, 1], "collider": {"size": [1, 1], "ui": true}}]})");
         if (c.stored) fx.store.set("Song", c.song);
         engine::HeadlessSession& s = fx.start("Shop");

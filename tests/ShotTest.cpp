@@ -28,8 +28,9 @@ TEST(ShotFlight, EachKindFliesItsWayAndDisappearsAtTheEndOfItsLifetime) {
         float speed;
         int lifetimeFrames;  // seconds at 60 frame steps a second
     };
-    for (const Case c : {Case{"Pulia_player_r", 1, 3, 42}, Case{"Pulia_player_l", -1, 3, 42}, Case{"EnemyShot_r", 1, 3, 42},
-                         Case{"EnemyShot_l", -1, 3, 42}, Case{"Lob_r", 1, 1, 93}, Case{"Lob_l", -1, 1, 93}}) {
+    for (const Case c :
+         {Case{"Pulia_player_r", 1, 3, 42}, Case{"Pulia_player_l", -1, 3, 42}, Case{"EnemyShot_r", 1, 3, 42},
+          Case{"EnemyShot_l", -1, 3, 42}, Case{"Lob_r", 1, 1, 93}, Case{"Lob_l", -1, 1, 93}}) {
         PlayerWorld w;
         w.open(object("Shot", c.templ, 0, 2));
         w.fx.run(1);
@@ -71,7 +72,8 @@ TEST(ShotFlight, OnlyThePlayersShotsLeaveDustBehind) {
         float direction;
         bool dust;
     };
-    for (const Case c : {Case{"Pulia_player_r", 1, true}, Case{"Pulia_player_l", -1, true}, Case{"EnemyShot_r", 1, false}}) {
+    for (const Case c :
+         {Case{"Pulia_player_r", 1, true}, Case{"Pulia_player_l", -1, true}, Case{"EnemyShot_r", 1, false}}) {
         PlayerWorld w;
         w.open(object("Shot", c.templ, 0, 2));
         w.fx.run(30);

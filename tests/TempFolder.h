@@ -18,8 +18,9 @@ public:
         static std::atomic<int> counter{0};
         std::random_device random;
         do {
-            path_ = std::filesystem::temp_directory_path() /
-                    ("hopshot-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + "-" + std::to_string(random()));
+            path_ =
+                std::filesystem::temp_directory_path() / ("hopshot-test-" + std::to_string(::getpid()) + "-" +
+                                                          std::to_string(counter++) + "-" + std::to_string(random()));
         } while (!std::filesystem::create_directory(path_));
     }
     ~TempFolder() {

@@ -104,7 +104,8 @@ TEST(TextContrast, LettersStandOutFromWhatTouchesThem) {
             double least = 1e9;
             for (int y = -1; y <= line->h; ++y)
                 for (int x = -1; x <= line->w; ++x) {
-                    if (inked(x, y) || !(inked(x - 1, y) || inked(x + 1, y) || inked(x, y - 1) || inked(x, y + 1))) continue;
+                    if (inked(x, y) || !(inked(x - 1, y) || inked(x + 1, y) || inked(x, y - 1) || inked(x, y + 1)))
+                        continue;
                     const int sx = static_cast<int>(left + (static_cast<float>(x) + 0.5f) * k);
                     const int sy = static_cast<int>(top + (static_cast<float>(y) + 0.5f) * k);
                     least = std::min(least, contrast(*fill, behind.at(sx, sy)));

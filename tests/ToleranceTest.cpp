@@ -61,7 +61,7 @@ TEST(ScriptShift, MovesEachTapByItsOffsetKeepsFrameOrderAndSkipsTheGapRule) {
         std::string lines;
     } cases[] = {
         {{0, 0, 0, 0}, "2 tap But_Run\n10 tap But_Jump\n12 tap But_Run\n30 tap But_Attack\n"},
-        {{-3, 3, -3, 3}, "1 tap But_Run\n9 tap But_Run\n13 tap But_Jump\n33 tap But_Attack\n"},  // frame 1 at least
+        {{-3, 3, -3, 3}, "1 tap But_Run\n9 tap But_Run\n13 tap But_Jump\n33 tap But_Attack\n"},   // frame 1 at least
         {{3, 0, -2, -3}, "5 tap But_Run\n10 tap But_Run\n10 tap But_Jump\n27 tap But_Attack\n"},  // button order
     };
     for (const Case& c : cases) EXPECT_EQ(script.shifted(c.offsets).toLines(), c.lines);
@@ -128,8 +128,8 @@ TEST(ReplayHeader, CarriesToleranceSearchEffortAndAPlannedClearThroughTextAndBac
     const std::string head = "# level 7\n# clock-ms 2000\n# expect Load_8 at frame 400\n";
     EXPECT_EQ(ReplayFile::parse(head, "t").tolerance, -1);
     EXPECT_FALSE(ReplayFile::parse(head, "t").byHand);
-    for (const char* bad : {"# tolerance 93\n", "# tolerance 101%\n", "# tolerance x%\n", "# search 5 frames\n",
-                            "# planned by\n"}) {
+    for (const char* bad :
+         {"# tolerance 93\n", "# tolerance 101%\n", "# tolerance x%\n", "# search 5 frames\n", "# planned by\n"}) {
         try {
             ReplayFile::parse(head + bad, "odd.txt");
             ADD_FAILURE() << "accepted " << bad;

@@ -50,9 +50,9 @@ TEST(TraceReplay, LastLineTellsHowThePlayEnded) {
         int every;
         std::string lastLine;
     };
-    for (const Case& c : {Case{2, 10, "died in frame 136"}, Case{2, 1000, "died in frame 136"},
-                          Case{25, 10, "still playing after frame 600"},
-                          Case{25, 1000, "still playing after frame 600"}}) {
+    for (const Case& c :
+         {Case{2, 10, "died in frame 136"}, Case{2, 1000, "died in frame 136"},
+          Case{25, 10, "still playing after frame 600"}, Case{25, 1000, "still playing after frame 600"}}) {
         EXPECT_EQ(trace(c.level, 2000, solver::Script(), c.every).lastLine, c.lastLine)
             << "level " << c.level << ", every " << c.every;
     }
@@ -62,8 +62,7 @@ TEST(TraceReplay, CommittedClearEndsInItsExpectedFrameAndScene) {
     const solver::ReplayFile replay =
         solver::ReplayFile::read(fs::path(HOPSHOT_TEST_DIR) / "replays" / solver::ReplayFile::fileName(25, 1));
     const Trace out = trace(replay.level, replay.clockMs, replay.script, 30);
-    EXPECT_EQ(out.lastLine,
-              "cleared in frame " + std::to_string(replay.expectFrame) + ", scene " + replay.expectScene);
+    EXPECT_EQ(out.lastLine, "cleared in frame " + std::to_string(replay.expectFrame) + ", scene " + replay.expectScene);
     EXPECT_NE(out.text.find("hero ("), std::string::npos) << "no look at the character on the way";
 }
 

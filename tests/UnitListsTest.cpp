@@ -58,12 +58,18 @@ Target target(const char* name) {
 }
 
 const Target kTargets[] = {
-    target<enemies::Vrag_g>("Vrag_g"),       target<enemies::Vrag_gr>("Vrag_gr"),
-    target<enemies::Vrag_r>("Vrag_r"),       target<enemies::Vrag_red>("Vrag_red"),
-    target<enemies::Vrag_sinii>("Vrag_sinii"), target<enemies::Vrag_fioletovii>("Vrag_fioletovii"),
-    target<enemies::Vrag_serii>("Vrag_serii"), target<enemies::Vrag_geltii>("Vrag_geltii"),
-    target<enemies::Vrag_Sirenevii>("Vrag_Sirenevii"), target<player::Character>("Character"),
-    target<levels::Exit>("Exit"),            target<game::Unit>("Unit"),
+    target<enemies::Vrag_g>("Vrag_g"),
+    target<enemies::Vrag_gr>("Vrag_gr"),
+    target<enemies::Vrag_r>("Vrag_r"),
+    target<enemies::Vrag_red>("Vrag_red"),
+    target<enemies::Vrag_sinii>("Vrag_sinii"),
+    target<enemies::Vrag_fioletovii>("Vrag_fioletovii"),
+    target<enemies::Vrag_serii>("Vrag_serii"),
+    target<enemies::Vrag_geltii>("Vrag_geltii"),
+    target<enemies::Vrag_Sirenevii>("Vrag_Sirenevii"),
+    target<player::Character>("Character"),
+    target<levels::Exit>("Exit"),
+    target<game::Unit>("Unit"),
 };
 
 bool isEnemy(const std::string& t) { return t.rfind("Vrag_", 0) == 0; }
@@ -71,7 +77,7 @@ bool isPointDriven(const std::string& t) { return t == "Vrag_serii" || t == "Vra
 
 struct Sender {
     const char* templ;
-    const char* operation;                       // what it sends to a unit on its list
+    const char* operation;                         // what it sends to a unit on its list
     std::function<bool(const std::string&)> list;  // its list, by target class
     bool vanishesOnHit;
 };
@@ -119,7 +125,8 @@ TEST(UnitLists, EveryRegisteredEnemyClassIsAnEnemyAndATargetHere) {
         const auto behaviour = registry.create(name);
         EXPECT_TRUE(combat::isEnemy(dynamic_cast<const game::Unit*>(behaviour.get())))
             << name << " is not on combat::isEnemy's list (combat/UnitKinds.cpp)";
-        EXPECT_TRUE(std::any_of(std::begin(kTargets), std::end(kTargets), [&](const Target& t) { return t.name == name; }))
+        EXPECT_TRUE(
+            std::any_of(std::begin(kTargets), std::end(kTargets), [&](const Target& t) { return t.name == name; }))
             << name << " is not among kTargets of tests/UnitListsTest.cpp";
     }
 }
@@ -130,8 +137,10 @@ TEST(UnitLists, APlayersShotKillsOnlyTheFirstEnemyItTouches) {
                                  "tag": "Vrag", "behaviours": [{"class": "Vrag_g", "fields": {"directionInput": 0}}]})";
     w.open(R"({"name": "POL", "tag": "POL", "position": [0, -4], "collider": {"size": [8, 0.4]},
                "behaviours": [{"class": "GenLevel"}]},
-             {"name": "Near", "position": [0.5, 0], )" + enemy + R"(,
-             {"name": "Far", "position": [1.0, 0], )" + enemy + R"(,
+             {"name": "Near", "position": [0.5, 0], )" +
+           enemy + R"(,
+             {"name": "Far", "position": [1.0, 0], )" +
+           enemy + R"(,
              {"name": "Shot", "template": "Pulia_player_r", "position": [0, 0]})");
     w.fx.run(12);
     EXPECT_FALSE(w.alive("Shot"));

@@ -32,20 +32,31 @@ Step end(int channel) { return {"end", "", channel}; }
 
 TEST(VoiceAllocator, LimitsTheVoicesOfEachClip) {
     const std::vector<Case> cases = {
-        {"copies in one frame are one voice", 16, {play("Shot", 0), play("Shot", -1), play("Shot", -1), play("Shot", -1)}},
-        {"different clips in one frame each sound", 16, {play("Shot", 0), play("Coin", 1), play("Shot", -1), play("Jump", 2)}},
-        {"a copy in the next frame is a second voice", 16, {play("Shot", 0), frame(), play("Shot", 1), play("Shot", -1)}},
-        {"a fourth voice lets the oldest fade", 16,
+        {"copies in one frame are one voice",
+         16,
+         {play("Shot", 0), play("Shot", -1), play("Shot", -1), play("Shot", -1)}},
+        {"different clips in one frame each sound",
+         16,
+         {play("Shot", 0), play("Coin", 1), play("Shot", -1), play("Jump", 2)}},
+        {"a copy in the next frame is a second voice",
+         16,
+         {play("Shot", 0), frame(), play("Shot", 1), play("Shot", -1)}},
+        {"a fourth voice lets the oldest fade",
+         16,
          {play("Shot", 0), frame(), play("Shot", 1), frame(), play("Shot", 2), frame(), play("Shot", 3, 0), frame(),
           play("Shot", 4, 1)}},
-        {"a fading voice is no longer the clip's", 16,
-         {play("Shot", 0), frame(), play("Shot", 1), frame(), play("Shot", 2), frame(), play("Shot", 3, 0), play("Shot", -1),
-          end(0), frame(), play("Shot", 0, 1)}},
-        {"a voice that ended frees its place", 16,
+        {"a fading voice is no longer the clip's",
+         16,
+         {play("Shot", 0), frame(), play("Shot", 1), frame(), play("Shot", 2), frame(), play("Shot", 3, 0),
+          play("Shot", -1), end(0), frame(), play("Shot", 0, 1)}},
+        {"a voice that ended frees its place",
+         16,
          {play("Shot", 0), frame(), play("Shot", 1), frame(), play("Shot", 2), end(0), frame(), play("Shot", 0)}},
-        {"every channel busy: the oldest is taken over", 3,
+        {"every channel busy: the oldest is taken over",
+         3,
          {play("Shot", 0), play("Coin", 1), frame(), play("Coin", 2), frame(), play("Jump", 0), play("Shot", 1)}},
-        {"the oldest voice taken over is not faded too", 3,
+        {"the oldest voice taken over is not faded too",
+         3,
          {play("Shot", 0), frame(), play("Shot", 1), frame(), play("Shot", 2), frame(), play("Shot", 0)}},
         {"no channels, no sound", 0, {play("Shot", -1)}},
     };
@@ -62,8 +73,9 @@ TEST(VoiceAllocator, LimitsTheVoicesOfEachClip) {
             } else if (action == "end") {
                 sounding[static_cast<std::size_t>(step.channel)] = false;
             } else {
-                const engine::VoiceAllocator::Voice voice =
-                    voices.start(step.clip, [&](int channel) { return static_cast<bool>(sounding[static_cast<std::size_t>(channel)]); });
+                const engine::VoiceAllocator::Voice voice = voices.start(step.clip, [&](int channel) {
+                    return static_cast<bool>(sounding[static_cast<std::size_t>(channel)]);
+                });
                 EXPECT_EQ(voice.channel, step.channel);
                 EXPECT_EQ(voice.release, step.release);
                 if (voice.channel >= 0) sounding[static_cast<std::size_t>(voice.channel)] = true;

@@ -19,7 +19,8 @@ struct Outcome {
 };
 
 Outcome hopshot(const std::string& environment, const std::string& args) {
-    const auto errFile = std::filesystem::temp_directory_path() / ("hopshot-window-cli-" + std::to_string(::getpid()) + ".txt");
+    const auto errFile =
+        std::filesystem::temp_directory_path() / ("hopshot-window-cli-" + std::to_string(::getpid()) + ".txt");
     const std::string command =
         "env " + environment + " " + HOPSHOT_BINARY + " " + args + " >/dev/null 2>" + errFile.string();
     const int status = std::system(command.c_str());
@@ -47,7 +48,8 @@ TEST(WindowCli, UnreadableFilesStopStartUpNamingTheFile) {
     };
     // SDL's offscreen driver and software renderer stand in for a display.
     for (const Case& c : cases) {
-        const Outcome run = hopshot("SDL_VIDEODRIVER=offscreen SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy", "--content " + c.content + " --fresh-store");
+        const Outcome run = hopshot("SDL_VIDEODRIVER=offscreen SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy",
+                                    "--content " + c.content + " --fresh-store");
         EXPECT_EQ(run.exitCode, 2) << c.file << "\n" << run.err;
         EXPECT_NE(run.err.find(c.content + "/" + c.file + ": " + c.reason), std::string::npos) << run.err;
     }
@@ -55,7 +57,7 @@ TEST(WindowCli, UnreadableFilesStopStartUpNamingTheFile) {
 
 TEST(WindowCli, WithoutADisplayItSuggestsHeadless) {
     const Outcome run = hopshot("-u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy",
-                            "--content " + fixture("cli_content") + " --fresh-store");
+                                "--content " + fixture("cli_content") + " --fresh-store");
     EXPECT_EQ(run.exitCode, 2) << run.err;
     EXPECT_NE(run.err.find("no display"), std::string::npos) << run.err;
     EXPECT_NE(run.err.find("--headless"), std::string::npos) << run.err;

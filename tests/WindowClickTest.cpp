@@ -47,7 +47,9 @@ std::string output(const std::string& command) {
     return text;
 }
 
-bool installed(const std::string& tool) { return std::system(("command -v " + tool + " >/dev/null 2>&1").c_str()) == 0; }
+bool installed(const std::string& tool) {
+    return std::system(("command -v " + tool + " >/dev/null 2>&1").c_str()) == 0;
+}
 
 pid_t spawn(const std::vector<std::string>& argv) {
     const pid_t pid = ::fork();
@@ -110,7 +112,8 @@ private:
 };
 
 TEST(WindowClick, AClickOnAButtonReachesTheGameAsATouchThatBegins) {
-    if (!installed("Xvfb") || !installed("xdotool")) GTEST_SKIP() << "Xvfb or xdotool is not installed: no real click to test";
+    if (!installed("Xvfb") || !installed("xdotool"))
+        GTEST_SKIP() << "Xvfb or xdotool is not installed: no real click to test";
     VirtualDisplay display;
     ASSERT_FALSE(display.name().empty()) << "Xvfb did not start";
     Environment env;
@@ -137,9 +140,10 @@ TEST(WindowClick, AClickOnAButtonReachesTheGameAsATouchThatBegins) {
     const int exitCode = runner.run([&](engine::Engine& game) {
         if (++frames == 5) {
             const engine::Vec2 at = game.scene().camera().worldToScreen({1.0f, -2.0f});
-            clicker = spawn({"xdotool", "search", "--sync", "--onlyvisible", "--name", std::string("^") + app::WindowRunner::kTitle + "$",
-                             "mousemove", "--window", "%1", std::to_string(static_cast<int>(at.x)), std::to_string(static_cast<int>(at.y)),
-                             "click", "1"});
+            clicker =
+                spawn({"xdotool", "search", "--sync", "--onlyvisible", "--name",
+                       std::string("^") + app::WindowRunner::kTitle + "$", "mousemove", "--window", "%1",
+                       std::to_string(static_cast<int>(at.x)), std::to_string(static_cast<int>(at.y)), "click", "1"});
         }
         return TouchRecorder::hits().empty() && frames < 600;
     });
@@ -166,7 +170,8 @@ TEST(WindowClick, TheWindowCarriesTheDesktopEntrysClassAndItsMinimumSize) {
     env.set("SDL_VIDEO_X11_WMCLASS", nullptr);
     env.set("SDL_AUDIODRIVER", "dummy");
 
-    const std::string wmClass = output("sed -n 's/^StartupWMClass=//p' " HOPSHOT_TEST_DIR "/../packaging/org.hopshot.Hopshot.desktop | tr -d '\\n'");
+    const std::string wmClass = output("sed -n 's/^StartupWMClass=//p' " HOPSHOT_TEST_DIR
+                                       "/../packaging/org.hopshot.Hopshot.desktop | tr -d '\\n'");
     ASSERT_FALSE(wmClass.empty()) << "the desktop entry names no window class";
     const std::string classLine = "WM_CLASS(STRING) = \"" + wmClass + "\", \"" + wmClass + "\"";
     const std::string minimumLine = "program specified minimum size: 270 by 480";

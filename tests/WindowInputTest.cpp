@@ -97,8 +97,8 @@ protected:
 
 TEST_F(WindowInputTest, ShortcutKeysBeginATouchOnTheirButtonAndEndItOnRelease) {
     const std::pair<SDL_Keycode, const char*> cases[] = {
-        {SDLK_SPACE, "But_Jump"}, {SDLK_x, "But_Attack"}, {SDLK_z, "But_Run"}, {SDLK_p, "But_Pause"},
-        {SDLK_ESCAPE, "But_Pause"},  // on the desktop: the pause button in a level
+        {SDLK_SPACE, "But_Jump"}, {SDLK_x, "But_Attack"},     {SDLK_z, "But_Run"},
+        {SDLK_p, "But_Pause"},    {SDLK_ESCAPE, "But_Pause"},  // on the desktop: the pause button in a level
     };
     for (const auto& [key, button] : cases) {
         send(keyEvent(SDL_KEYDOWN, key));
@@ -167,7 +167,8 @@ TEST(WindowInputKeys, EscapeAndBackPressTheShownButtonOnTheDesktopAndAreTheBackK
             EXPECT_EQ(in.backPressed(), c.back);
             ASSERT_EQ(in.touchCount(), c.pressed ? 1 : 0);
             if (c.pressed) {
-                engine::GameObject* hit = rig.game.scene().get(engine::raycastTouch(rig.game.scene(), in.touch(0)).object);
+                engine::GameObject* hit =
+                    rig.game.scene().get(engine::raycastTouch(rig.game.scene(), in.touch(0)).object);
                 EXPECT_EQ(hit ? hit->name() : "", c.pressed);
             }
         }
@@ -228,7 +229,8 @@ TEST_F(WindowInputTest, AButtonIsPressedWhileAFingerTheMouseOrAKeyIsOnIt) {
     auto pressed = [&] {
         frame();
         std::vector<std::string> names;
-        for (const engine::GameObject* o : engine::pressedButtons(rig->game.scene(), rig->game.input())) names.push_back(o->name());
+        for (const engine::GameObject* o : engine::pressedButtons(rig->game.scene(), rig->game.input()))
+            names.push_back(o->name());
         return names;
     };
     using Names = std::vector<std::string>;
@@ -241,7 +243,8 @@ TEST_F(WindowInputTest, AButtonIsPressedWhileAFingerTheMouseOrAKeyIsOnIt) {
     EXPECT_EQ(pressed(), Names{}) << "dragged off onto a tile, which is no button";
     send(mouseEvent(SDL_MOUSEMOTION, jump.x, jump.y));
     EXPECT_EQ(pressed(), Names{"But_Jump"}) << "and back on";
-    send(fingerEvent(SDL_FINGERDOWN, 5, static_cast<float>(at("But_Run").x) / 540.0f, static_cast<float>(at("But_Run").y) / 960.0f));
+    send(fingerEvent(SDL_FINGERDOWN, 5, static_cast<float>(at("But_Run").x) / 540.0f,
+                     static_cast<float>(at("But_Run").y) / 960.0f));
     send(keyEvent(SDL_KEYDOWN, SDLK_x));
     EXPECT_EQ(pressed(), (Names{"But_Jump", "But_Run", "But_Attack"}));
     send(mouseEvent(SDL_MOUSEBUTTONUP, jump.x, jump.y));
@@ -376,7 +379,8 @@ protected:
         const engine::Input& in = rig->game.input();
         for (int i = 0; i < in.touchCount(); ++i) {
             if (in.touch(i).phase != TouchPhase::Began) continue;
-            engine::GameObject* hit = rig->game.scene().get(engine::raycastTouch(rig->game.scene(), in.touch(i)).object);
+            engine::GameObject* hit =
+                rig->game.scene().get(engine::raycastTouch(rig->game.scene(), in.touch(i)).object);
             names.push_back(hit ? hit->name() : "(nothing)");
         }
         return names;
@@ -414,9 +418,9 @@ TEST_F(PadAndFacingTest, LeftAndRightPressReverseOnlyWhenTheHeroFacesTheOtherWay
 TEST_F(PadAndFacingTest, PadButtonsPressTheButtonsTheyStandFor) {
     face(1);
     const std::pair<Uint8, const char*> cases[] = {
-        {SDL_CONTROLLER_BUTTON_A, "But_Jump"},          {SDL_CONTROLLER_BUTTON_X, "But_Attack"},
-        {SDL_CONTROLLER_BUTTON_B, "But_Attack"},        {SDL_CONTROLLER_BUTTON_START, "But_Pause"},
-        {SDL_CONTROLLER_BUTTON_BACK, "But_Pause"},      {SDL_CONTROLLER_BUTTON_DPAD_LEFT, "But_Run"},
+        {SDL_CONTROLLER_BUTTON_A, "But_Jump"},     {SDL_CONTROLLER_BUTTON_X, "But_Attack"},
+        {SDL_CONTROLLER_BUTTON_B, "But_Attack"},   {SDL_CONTROLLER_BUTTON_START, "But_Pause"},
+        {SDL_CONTROLLER_BUTTON_BACK, "But_Pause"}, {SDL_CONTROLLER_BUTTON_DPAD_LEFT, "But_Run"},
     };
     for (const auto& [button, name] : cases) {
         SCOPED_TRACE(name);
@@ -484,17 +488,27 @@ pause = Nokey
 reverse
 right = Up
 play = F11
-)", "keys.txt");
+)",
+                                                              "keys.txt");
     const std::string warnings = testing::internal::GetCapturedStderr();
     const std::pair<SDL_Keycode, std::optional<app::GameAction>> cases[] = {
-        {SDLK_UP, app::GameAction::Jump},    {SDLK_w, app::GameAction::Jump},     {SDLK_SPACE, std::nullopt},
-        {SDLK_LCTRL, app::GameAction::Fire}, {SDLK_x, std::nullopt},              {SDLK_a, app::GameAction::Left},
-        {SDLK_LEFT, std::nullopt},           {SDLK_RIGHT, app::GameAction::Right}, {SDLK_p, app::GameAction::Pause},
-        {SDLK_z, app::GameAction::Reverse},  {SDLK_RETURN, app::GameAction::Play}, {SDLK_ESCAPE, app::GameAction::Back},
+        {SDLK_UP, app::GameAction::Jump},
+        {SDLK_w, app::GameAction::Jump},
+        {SDLK_SPACE, std::nullopt},
+        {SDLK_LCTRL, app::GameAction::Fire},
+        {SDLK_x, std::nullopt},
+        {SDLK_a, app::GameAction::Left},
+        {SDLK_LEFT, std::nullopt},
+        {SDLK_RIGHT, app::GameAction::Right},
+        {SDLK_p, app::GameAction::Pause},
+        {SDLK_z, app::GameAction::Reverse},
+        {SDLK_RETURN, app::GameAction::Play},
+        {SDLK_ESCAPE, app::GameAction::Back},
     };
     for (const auto& [key, action] : cases) EXPECT_EQ(bindings.action(key), action) << SDL_GetKeyName(key);
-    for (const char* line : {"keys.txt:6: unknown action \"hop\"", "keys.txt:7: unknown key \"Nokey\"", "keys.txt:8: expected action = key",
-                             "keys.txt:9: \"Up\" is already jump", "keys.txt:10: F11 always switches full screen"})
+    for (const char* line : {"keys.txt:6: unknown action \"hop\"", "keys.txt:7: unknown key \"Nokey\"",
+                             "keys.txt:8: expected action = key", "keys.txt:9: \"Up\" is already jump",
+                             "keys.txt:10: F11 always switches full screen"})
         EXPECT_NE(warnings.find(line), std::string::npos) << line << " in:\n" << warnings;
     int lines = 0;
     for (char c : warnings) lines += c == '\n';
@@ -548,14 +562,17 @@ std::string junkLines(int count) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, KeysFileOfAnyKind,
-    testing::Values(
-        OddKeysFile{"a FIFO", [](const std::filesystem::path& file) { ::mkfifo(file.c_str(), 0600); }, 1,
-                    "keys.txt is a FIFO, not a regular file; the default keys are used"},
-        OddKeysFile{"a link to /dev/zero", [](const std::filesystem::path& file) { std::filesystem::create_symlink("/dev/zero", file); },
-                    1, "keys.txt is a device, not a regular file; the default keys are used"},
-        OddKeysFile{"a million junk lines", [](const std::filesystem::path& file) { std::ofstream(file) << junkLines(1'000'000); },
-                    1, "keys.txt is larger than 65536 bytes; the default keys are used"},
-        OddKeysFile{"a hundred junk lines", [](const std::filesystem::path& file) { std::ofstream(file) << junkLines(100); }, 21,
-                    "keys.txt: 80 more bad lines ignored"}));
+    testing::Values(OddKeysFile{"a FIFO", [](const std::filesystem::path& file) { ::mkfifo(file.c_str(), 0600); }, 1,
+                                "keys.txt is a FIFO, not a regular file; the default keys are used"},
+                    OddKeysFile{
+                        "a link to /dev/zero",
+                        [](const std::filesystem::path& file) { std::filesystem::create_symlink("/dev/zero", file); },
+                        1, "keys.txt is a device, not a regular file; the default keys are used"},
+                    OddKeysFile{"a million junk lines",
+                                [](const std::filesystem::path& file) { std::ofstream(file) << junkLines(1'000'000); },
+                                1, "keys.txt is larger than 65536 bytes; the default keys are used"},
+                    OddKeysFile{"a hundred junk lines",
+                                [](const std::filesystem::path& file) { std::ofstream(file) << junkLines(100); }, 21,
+                                "keys.txt: 80 more bad lines ignored"}));
 
 }  // namespace

@@ -7,8 +7,8 @@
 #include <cmath>
 #include <functional>
 #include <optional>
-#include <utility>
 #include <unistd.h>
+#include <utility>
 
 #include "Fixture.h"
 #include "WindowSupport.h"
@@ -45,7 +45,8 @@ constexpr const char* kScene = R"({"name": "Render", "camera": {"center": [0, 0]
 /// Where the renderer puts the centre of image pixel (sx, sy) of a sprite drawn at `world`.
 struct Placement {
     const engine::Camera& camera;
-    SDL_Point pixel(const Picture& image, engine::Vec2 world, int sx, int sy, float scale = 1.0f, bool flip = false) const {
+    SDL_Point pixel(const Picture& image, engine::Vec2 world, int sx, int sy, float scale = 1.0f,
+                    bool flip = false) const {
         const float k = camera.pixelsPerUnit() * scale / engine::SdlRenderer::kImagePixelsPerUnit;
         const engine::Vec2 c = camera.worldToScreen(world);
         const float left = std::round(c.x - static_cast<float>(image.width) * k * 0.5f);
@@ -66,13 +67,14 @@ void expectSprite(const Picture& frame, const Placement& at, const std::string& 
         for (int sx = 1; sx < image.width; sx += 3) {
             const SDL_Color want = image.at(sx, sy);
             if (want.a != 255) continue;
-            const SDL_Color expected{static_cast<Uint8>(std::lround(want.r * alpha)), static_cast<Uint8>(std::lround(want.g * alpha)),
+            const SDL_Color expected{static_cast<Uint8>(std::lround(want.r * alpha)),
+                                     static_cast<Uint8>(std::lround(want.g * alpha)),
                                      static_cast<Uint8>(std::lround(want.b * alpha)), 255};
             const SDL_Point p = at.pixel(image, world, sx, sy, scale, flip);
             const SDL_Color got = frame.at(p.x, p.y);
             EXPECT_TRUE(testing_support::sameColor(got, expected, alpha < 1.0f ? 2 : 0))
-                << sprite << " image pixel (" << sx << "," << sy << ") at screen (" << p.x << "," << p.y << "): "
-                << testing_support::describe(got) << " instead of " << testing_support::describe(expected);
+                << sprite << " image pixel (" << sx << "," << sy << ") at screen (" << p.x << "," << p.y
+                << "): " << testing_support::describe(got) << " instead of " << testing_support::describe(expected);
             ++checked;
         }
     EXPECT_GT(checked, 4) << sprite;
@@ -85,7 +87,8 @@ struct SceneDrawing {
           text(window.renderer, std::filesystem::path(HOPSHOT_CONTENT_DIR) / "fonts/hopshot.png"),
           renderer(window.renderer, sprites, text),
           rig(fx.content, fx.registry) {
-        sprites.loadFolder(std::filesystem::path(HOPSHOT_CONTENT_DIR) / "sprites", [](const std::string&) { return true; });
+        sprites.loadFolder(std::filesystem::path(HOPSHOT_CONTENT_DIR) / "sprites",
+                           [](const std::string&) { return true; });
     }
     testing_support::OffscreenWindow window{540, 960};
     engine::TextureCache sprites;
@@ -98,7 +101,8 @@ class WindowRender : public ::testing::Test {
 protected:
     WindowRender() {
         setenv("SDL_AUDIODRIVER", "dummy", 1);
-        fx.animations(R"({"animations": [{"name": "blink", "states": {"0": {"frames": ["Block_3", "Block_6"], "fps": 10}}}]})");
+        fx.animations(
+            R"({"animations": [{"name": "blink", "states": {"0": {"frames": ["Block_3", "Block_6"], "fps": 10}}}]})");
     }
     testing_support::Fixture fx;
 };
@@ -122,14 +126,15 @@ TEST_F(WindowRender, ScreenshotShowsTheSceneAfterItsFrames) {
     const Placement at{camera};
     expectSprite(frame, at, "Block_3", {-2.0f, 3.0f});
     expectSprite(frame, at, "hero_idle_0", {1.0f, 3.0f}, 1.0f, true);
-    expectSprite(frame, at, "Block_6", {0.0f, 0.0f});    // higher layer on top, though made first
-    expectSprite(frame, at, "Block_6", {-1.0f, 0.0f});   // same layer: higher order on top
+    expectSprite(frame, at, "Block_6", {0.0f, 0.0f});                     // higher layer on top, though made first
+    expectSprite(frame, at, "Block_6", {-1.0f, 0.0f});                    // same layer: higher order on top
     expectSprite(frame, at, "Block_6", {1.0f, 0.0f}, 1.0f, false, 0.5f);  // half faded over black
     expectSprite(frame, at, "Block_3", {-1.5f, -1.5f}, 2.0f);
-    expectSprite(frame, at, "Block_6", {2.0f, -2.5f});   // the animation's second frame
+    expectSprite(frame, at, "Block_6", {2.0f, -2.5f});  // the animation's second frame
 
     const engine::Vec2 ghost = camera.worldToScreen({1.5f, -1.5f});
-    EXPECT_TRUE(testing_support::sameColor(frame.at(static_cast<int>(ghost.x), static_cast<int>(ghost.y)), {0, 0, 0, 255}))
+    EXPECT_TRUE(
+        testing_support::sameColor(frame.at(static_cast<int>(ghost.x), static_cast<int>(ghost.y)), {0, 0, 0, 255}))
         << "inactive objects are not drawn";
 
     const engine::Vec2 label = camera.worldToScreen({0.0f, -3.5f});
@@ -153,13 +158,14 @@ TEST_F(WindowRender, BarsKeepTheDesignAreaWhateverTheWindowShape) {
     };
     const Case cases[] = {
         {540, 960, {0, 0, 540, 960}, {-1, -1}},
-        {900, 960, {180, 0, 540, 960}, {90, 480}},      // wider: bars left and right
-        {540, 1200, {0, 116, 540, 968}, {270, 50}},     // taller: bars above and below
+        {900, 960, {180, 0, 540, 960}, {90, 480}},   // wider: bars left and right
+        {540, 1200, {0, 116, 540, 968}, {270, 50}},  // taller: bars above and below
     };
     for (const Case& k : cases) {
         testing_support::OffscreenWindow window(k.width, k.height);
         engine::TextureCache sprites(window.renderer);
-        sprites.loadFolder(std::filesystem::path(HOPSHOT_CONTENT_DIR) / "sprites", [](const std::string& n) { return n == "bg_meadow"; });
+        sprites.loadFolder(std::filesystem::path(HOPSHOT_CONTENT_DIR) / "sprites",
+                           [](const std::string& n) { return n == "bg_meadow"; });
         engine::TextCache text(window.renderer, std::filesystem::path(HOPSHOT_CONTENT_DIR) / "fonts/hopshot.png");
         engine::SdlRenderer renderer(window.renderer, sprites, text);
         testing_support::AdvertRig rig(fx.content, fx.registry);
@@ -174,9 +180,11 @@ TEST_F(WindowRender, BarsKeepTheDesignAreaWhateverTheWindowShape) {
         renderer.drawScene(rig.game.scene());
         const Picture frame = window.read();
         ASSERT_EQ(frame.width, k.width);
-        EXPECT_FALSE(testing_support::sameColor(frame.at(k.width / 2, k.height / 2), {0, 0, 0, 255})) << "the background fills the area";
+        EXPECT_FALSE(testing_support::sameColor(frame.at(k.width / 2, k.height / 2), {0, 0, 0, 255}))
+            << "the background fills the area";
         if (k.bar.x >= 0) {
-            EXPECT_TRUE(testing_support::sameColor(frame.at(k.bar.x, k.bar.y), {0, 0, 0, 255})) << k.width << "x" << k.height;
+            EXPECT_TRUE(testing_support::sameColor(frame.at(k.bar.x, k.bar.y), {0, 0, 0, 255}))
+                << k.width << "x" << k.height;
         }
     }
 }
@@ -205,7 +213,11 @@ TEST_F(WindowRender, KeptBackgroundFollowsEveryChangeOfItsSprites) {
     };
     const Case cases[] = {
         {"nothing", [] {}, {}, false},
-        {"moved", [&] { tile.setPosition({-2.0f, 2.0f, 0.0f}); }, {}},
+        {"moved",
+         [&] {
+             tile.setPosition({-2.0f, 2.0f, 0.0f});
+         },
+         {}},
         {"turned", [&] { tile.setRotation(30.0f); }, {}},
         {"hidden", [&] { tile.sprite()->setVisible(false); }, {}},
         {"shown again", [&] { tile.sprite()->setVisible(true); }, {}},
@@ -220,8 +232,7 @@ TEST_F(WindowRender, KeptBackgroundFollowsEveryChangeOfItsSprites) {
     };
     auto differing = [](const Picture& a, const Picture& b) {
         int count = 0;
-        for (size_t i = 0; i < a.pixels.size(); ++i)
-            count += !testing_support::sameColor(a.pixels[i], b.pixels[i]);
+        for (size_t i = 0; i < a.pixels.size(); ++i) count += !testing_support::sameColor(a.pixels[i], b.pixels[i]);
         return count;
     };
     drawing.renderer.drawScene(scene);
@@ -258,7 +269,8 @@ TEST_F(WindowRender, TurnedOpaqueTileLeavesTheBackgroundAtItsCorners) {
     const Picture sky = drawing.window.read();
     // The unturned tile would span 16 x 4 image pixels at 92.3 / 40 screen pixels each about the centre.
     const int half = static_cast<int>(16 * 4 * (960.0f / 10.4f) / 40.0f / 2.0f);
-    for (const SDL_Point corner : {SDL_Point{270 - half + 3, 480 - half + 3}, SDL_Point{270 + half - 3, 480 + half - 3}})
+    for (const SDL_Point corner :
+         {SDL_Point{270 - half + 3, 480 - half + 3}, SDL_Point{270 + half - 3, 480 + half - 3}})
         EXPECT_TRUE(testing_support::sameColor(turned.at(corner.x, corner.y), sky.at(corner.x, corner.y)))
             << testing_support::describe(turned.at(corner.x, corner.y)) << " instead of the sky's "
             << testing_support::describe(sky.at(corner.x, corner.y));
@@ -285,7 +297,8 @@ TEST_F(WindowRender, AButtonAFingerIsOnSinksIntoItsShadowDarkened) {
     };
     const Picture button = Picture::sprite("btn_jump");
     const Placement at{camera};
-    const int sink = static_cast<int>(std::lround(2.0f * camera.pixelsPerUnit() / engine::SdlRenderer::kImagePixelsPerUnit));
+    const int sink =
+        static_cast<int>(std::lround(2.0f * camera.pixelsPerUnit() / engine::SdlRenderer::kImagePixelsPerUnit));
     // Which frame shows the sprite unpressed, and which shows it sunk and darkened.
     auto count = [&](const Picture& frame, bool pressed) {
         int matching = 0;
@@ -294,9 +307,10 @@ TEST_F(WindowRender, AButtonAFingerIsOnSinksIntoItsShadowDarkened) {
                 const SDL_Color c = button.at(sx, sy);
                 if (c.a != 255) continue;
                 const SDL_Point p = at.pixel(button, {0, 0}, sx, sy);
-                const SDL_Color want = pressed ? SDL_Color{static_cast<Uint8>(c.r * 190 / 255), static_cast<Uint8>(c.g * 190 / 255),
-                                                           static_cast<Uint8>(c.b * 190 / 255), 255}
-                                               : c;
+                const SDL_Color want =
+                    pressed ? SDL_Color{static_cast<Uint8>(c.r * 190 / 255), static_cast<Uint8>(c.g * 190 / 255),
+                                        static_cast<Uint8>(c.b * 190 / 255), 255}
+                            : c;
                 matching += testing_support::sameColor(frame.at(p.x, p.y + (pressed ? sink : 0)), want, 2);
             }
         return matching;
@@ -314,7 +328,8 @@ TEST_F(WindowRender, AButtonAFingerIsOnSinksIntoItsShadowDarkened) {
 // A scene load takes effect at the end of a frame, before the new scene's first start and frame steps: the
 // picture of that frame is the one before, and the new scene is first drawn as its first frame step left it.
 TEST_F(WindowRender, ALoadedSceneIsFirstDrawnAfterItsFirstFrameStep) {
-    fx.templates(R"({"templates": [{"name": "Digit", "sprite": {"name": "icon_coin", "scale": 4}, "behaviours": [{"class": "Chisla",
+    fx.templates(
+        R"({"templates": [{"name": "Digit", "sprite": {"name": "icon_coin", "scale": 4}, "behaviours": [{"class": "Chisla",
         "fields": {"type_chisla": 4, "c0": "digit_0", "c1": "digit_1", "c2": "digit_2", "c3": "digit_3", "c4": "digit_4",
                    "c5": "digit_5", "c6": "digit_6", "c7": "digit_7", "c8": "digit_8", "c9": "digit_9"}}]}]})");
     fx.scene(R"({"name": "Old", "objects": [{"name": "Wall", "sprite": {"name": "Block_3", "scale": 30}}]})");
@@ -334,7 +349,8 @@ TEST_F(WindowRender, ALoadedSceneIsFirstDrawnAfterItsFirstFrameStep) {
     EXPECT_FALSE(drawing.renderer.drawScene(game.scene())) << "the new scene has not had its first frame step";
     const Picture held = drawing.window.read();
     int changed = 0;
-    for (size_t i = 0; i < old.pixels.size(); ++i) changed += !testing_support::sameColor(old.pixels[i], held.pixels[i]);
+    for (size_t i = 0; i < old.pixels.size(); ++i)
+        changed += !testing_support::sameColor(old.pixels[i], held.pixels[i]);
     EXPECT_EQ(changed, 0) << "the picture of the load's frame is the old scene's";
 
     game.step(1.0 / 60.0);
@@ -404,7 +420,8 @@ TEST_F(WindowRender, TextIsTheFontsLineScaledToItsSizeAboutItsObject) {
     for (const auto& [width, height] : {std::pair{540, 960}, std::pair{360, 640}}) {
         testing_support::OffscreenWindow window(width, height);
         engine::TextureCache sprites(window.renderer);
-        sprites.loadFolder(std::filesystem::path(HOPSHOT_CONTENT_DIR) / "sprites", [](const std::string& n) { return n == "bg_meadow"; });
+        sprites.loadFolder(std::filesystem::path(HOPSHOT_CONTENT_DIR) / "sprites",
+                           [](const std::string& n) { return n == "bg_meadow"; });
         engine::TextCache text(window.renderer, std::filesystem::path(HOPSHOT_CONTENT_DIR) / "fonts/hopshot.png");
         engine::SdlRenderer renderer(window.renderer, sprites, text);
         testing_support::AdvertRig rig(fx.content, fx.registry);
@@ -441,7 +458,8 @@ TEST_F(WindowRender, TextIsTheFontsLineScaledToItsSizeAboutItsObject) {
                 }
             SDL_FreeSurface(line);
             EXPECT_GT(inked, 20) << k.object;
-            EXPECT_EQ(wrong, 0) << k.object << " at " << width << "x" << height << ": " << wrong << " of " << inked << " font pixels";
+            EXPECT_EQ(wrong, 0) << k.object << " at " << width << "x" << height << ": " << wrong << " of " << inked
+                                << " font pixels";
         }
     }
 }
@@ -485,7 +503,8 @@ TEST_F(WindowRender, AdvertCoversTheScreenCountsDownAndOffersSkipFromTheSecondSe
     for (const SDL_Point p : {SDL_Point{20, 30}, SDL_Point{60, 120}, SDL_Point{100, 180}, SDL_Point{90, 220}})
         EXPECT_TRUE(testing_support::sameColor(panelPixel(early, p.x, p.y), panel.at(p.x, p.y))) << p.x << "," << p.y;
     const SDL_Point underSkip{skipCentre.x / 4, skipCentre.y / 4};
-    EXPECT_TRUE(testing_support::sameColor(panelPixel(early, underSkip.x, underSkip.y), panel.at(underSkip.x, underSkip.y)))
+    EXPECT_TRUE(
+        testing_support::sameColor(panelPixel(early, underSkip.x, underSkip.y), panel.at(underSkip.x, underSkip.y)))
         << "no skip button in the first seconds";
     // The coins in its sky spin and bob: a quarter of a second on, the sky above the hill has changed.
     for (int i = 0; i < 15; ++i) rig.game.step(1.0 / 60.0);
@@ -508,7 +527,8 @@ TEST_F(WindowRender, AdvertCoversTheScreenCountsDownAndOffersSkipFromTheSecondSe
         for (int sx = 1; sx < skip.width; sx += 2) {
             if (skip.at(sx, sy).a != 255) continue;
             ++opaque;
-            matching += testing_support::sameColor(later.at(button.x + sx * 4 + 2, button.y + sy * 4 + 2), skip.at(sx, sy));
+            matching +=
+                testing_support::sameColor(later.at(button.x + sx * 4 + 2, button.y + sy * 4 + 2), skip.at(sx, sy));
         }
     EXPECT_EQ(matching, opaque) << "the skip button is drawn from its sprite";
     EXPECT_GT(opaque, 50);

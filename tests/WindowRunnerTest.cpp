@@ -10,8 +10,8 @@
 #include "Fixture.h"
 #include "app/WindowPlacement.h"
 #include "app/WindowRunner.h"
-#include "engine/FileSettingsStore.h"
 #include "engine/Engine.h"
+#include "engine/FileSettingsStore.h"
 
 namespace {
 
@@ -21,12 +21,12 @@ TEST(WindowPlacement, TheFirstWindowFitsTheDisplayKeepingItsShape) {
         SDL_Rect window;
     };
     const Case cases[] = {
-        {{0, 0, 1366, 768}, {489, 38, 388, 691}},       // a laptop: 90% of the height
-        {{0, 27, 1366, 741}, {496, 64, 374, 666}},      // ... under a top panel
-        {{0, 0, 1920, 1080}, {690, 60, 540, 960}},      // room enough: the design size
+        {{0, 0, 1366, 768}, {489, 38, 388, 691}},        // a laptop: 90% of the height
+        {{0, 27, 1366, 741}, {496, 64, 374, 666}},       // ... under a top panel
+        {{0, 0, 1920, 1080}, {690, 60, 540, 960}},       // room enough: the design size
         {{1920, 0, 2560, 1440}, {2930, 240, 540, 960}},  // a second display
-        {{0, 0, 400, 1000}, {20, 180, 360, 640}},       // narrow: 90% of the width
-        {{0, 0, 640, 480}, {185, 0, 270, 480}},         // tiny: never below the minimum
+        {{0, 0, 400, 1000}, {20, 180, 360, 640}},        // narrow: 90% of the width
+        {{0, 0, 640, 480}, {185, 0, 270, 480}},          // tiny: never below the minimum
     };
     for (const Case& c : cases) {
         const SDL_Rect got = app::WindowPlacement::fit(c.usable).rect;
@@ -43,7 +43,8 @@ TEST(WindowPlacement, TheFirstWindowFitsTheDisplayKeepingItsShape) {
 /// renderer, as where there is no GPU (the GPU drivers keep memory the leak checker would report).
 class WindowRunnerTest : public ::testing::Test {
 protected:
-    WindowRunnerTest() : folder(std::filesystem::temp_directory_path() / ("hopshot-runner-" + std::to_string(::getpid()))) {
+    WindowRunnerTest()
+        : folder(std::filesystem::temp_directory_path() / ("hopshot-runner-" + std::to_string(::getpid()))) {
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         setenv("SDL_RENDER_DRIVER", "software", 1);

@@ -40,7 +40,8 @@ struct Picture {
         p.height = rgba->h;
         for (int y = 0; y < rgba->h; ++y) {
             const auto* row = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch;
-            for (int x = 0; x < rgba->w; ++x) p.pixels.push_back({row[4 * x], row[4 * x + 1], row[4 * x + 2], row[4 * x + 3]});
+            for (int x = 0; x < rgba->w; ++x)
+                p.pixels.push_back({row[4 * x], row[4 * x + 1], row[4 * x + 2], row[4 * x + 3]});
         }
         SDL_FreeSurface(rgba);
         return p;
@@ -104,7 +105,9 @@ public:
 /// record what they are asked.
 struct AdvertRig {
     explicit AdvertRig(const engine::Content& content, const engine::BehaviourRegistry& registry, bool android = false)
-        : device(log, android, true), audio(log), ads(audio),
+        : device(log, android, true),
+          audio(log),
+          ads(audio),
           game(content, registry, engine::Platform{store, device, ads, audio, clock}, 1) {}
 
     engine::MemorySettingsStore store;

@@ -14,9 +14,9 @@ class AudioOutput;
 /// window's business; this class keeps the time, the state and the result.
 class LocalAdService final : public AdService {
 public:
-    static constexpr double kDuration = 5.0;         ///< seconds an advert runs when not skipped
-    static constexpr double kSkippableAfter = 2.0;   ///< seconds before the skip button shows
-    static constexpr double kReloadSeconds = 3.0;    ///< after one closes, the next advert takes this long to load
+    static constexpr double kDuration = 5.0;        ///< seconds an advert runs when not skipped
+    static constexpr double kSkippableAfter = 2.0;  ///< seconds before the skip button shows
+    static constexpr double kReloadSeconds = 3.0;   ///< after one closes, the next advert takes this long to load
     static constexpr const char* kJingle = "Ad_jingle";
 
     /// `audio` plays the advert's jingle when one starts; it must outlive the service.
@@ -66,7 +66,7 @@ private:
     std::optional<std::string> gameId_;
     std::optional<Showing> showing_;
     double reloadLeft_ = 0.0;  // seconds until the next advert is loaded
-    ResultCallback failed_;  // a refused show's callback, reported at the next update
+    ResultCallback failed_;    // a refused show's callback, reported at the next update
 };
 
 }  // namespace engine

@@ -21,7 +21,11 @@ std::u32string decodeUtf8(const std::string& text) {
     const auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
     for (size_t i = 0; i < text.size();) {
         const unsigned char lead = byte(i);
-        const int length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
+        const int length = lead < 0x80           ? 1
+                           : (lead >> 5) == 0x6  ? 2
+                           : (lead >> 4) == 0xE  ? 3
+                           : (lead >> 3) == 0x1E ? 4
+                                                 : 0;
         char32_t code = length == 1 ? lead : length == 2 ? lead & 0x1Fu : length == 3 ? lead & 0x0Fu : lead & 0x07u;
         bool ok = length > 0 && i + static_cast<size_t>(length) <= text.size();
         for (int k = 1; ok && k < length; ++k) {
@@ -42,15 +46,16 @@ nlohmann::json readMetrics(const std::filesystem::path& file) {
     const RegularFile read = readRegularFile(file, kMaxMetricsBytes);
     if (read.outcome != FileRead::Read) throw LoadError(file, "cannot read the font's metrics: " + read.problem);
     nlohmann::json metrics = nlohmann::json::parse(read.bytes, nullptr, false);
-    if (metrics.is_discarded() || !metrics.is_object()) throw LoadError(file, "the font's metrics are not a JSON object");
+    if (metrics.is_discarded() || !metrics.is_object())
+        throw LoadError(file, "the font's metrics are not a JSON object");
     return metrics;
 }
 
 int whole(const nlohmann::json& metrics, const char* key, int least, int most, const std::filesystem::path& file) {
     const auto it = metrics.find(key);
     if (it == metrics.end() || !it->is_number_integer() || it->get<long long>() < least || it->get<long long>() > most)
-        throw LoadError(file, std::string("\"") + key + "\" must be a whole number from " + std::to_string(least) + " to " +
-                                  std::to_string(most));
+        throw LoadError(file, std::string("\"") + key + "\" must be a whole number from " + std::to_string(least) +
+                                  " to " + std::to_string(most));
     return it->get<int>();
 }
 
@@ -74,14 +79,17 @@ PixelFont::PixelFont(const std::filesystem::path& image) {
     const nlohmann::json metrics = readMetrics(file);
     height_ = whole(metrics, "height", 1, 64, file);
     if (height_ != atlasHeight)
-        throw LoadError(file, "\"height\" is " + std::to_string(height_) + " but the picture is " + std::to_string(atlasHeight) + " pixels high");
+        throw LoadError(file, "\"height\" is " + std::to_string(height_) + " but the picture is " +
+                                  std::to_string(atlasHeight) + " pixels high");
     baseline_ = whole(metrics, "baseline", 1, height_, file);
     spacing_ = whole(metrics, "spacing", 0, 16, file);
     const auto list = metrics.find("glyphs");
-    if (list == metrics.end() || !list->is_array()) throw LoadError(file, "\"glyphs\" must be a list of [character, x, width]");
+    if (list == metrics.end() || !list->is_array())
+        throw LoadError(file, "\"glyphs\" must be a list of [character, x, width]");
     for (const nlohmann::json& entry : *list) {
-        const bool shaped = entry.is_array() && entry.size() == 3 &&
-                            std::all_of(entry.begin(), entry.end(), [](const nlohmann::json& n) { return n.is_number_integer(); });
+        const bool shaped =
+            entry.is_array() && entry.size() == 3 &&
+            std::all_of(entry.begin(), entry.end(), [](const nlohmann::json& n) { return n.is_number_integer(); });
         const long long code = shaped ? entry[0].get<long long>() : -1;
         const long long x = shaped ? entry[1].get<long long>() : -1;
         const long long width = shaped ? entry[2].get<long long>() : -1;
@@ -90,7 +98,8 @@ PixelFont::PixelFont(const std::filesystem::path& image) {
         Glyph g{static_cast<int>(x), static_cast<int>(width), false};
         for (int y = baseline_; y < height_; ++y)
             for (int column = g.x; column < g.x + g.width; ++column) g.descends = g.descends || ink(column, y);
-        if (!glyphs_.emplace(static_cast<char32_t>(code), g).second) throw LoadError(file, "glyph " + std::to_string(code) + " is listed twice");
+        if (!glyphs_.emplace(static_cast<char32_t>(code), g).second)
+            throw LoadError(file, "glyph " + std::to_string(code) + " is listed twice");
     }
 }
 
@@ -121,7 +130,8 @@ SDL_Surface* PixelFont::draw(const std::string& text, SDL_Color fill, SDL_Color 
     }
     width -= spacing_;
     const int rows = descends ? height_ : baseline_;
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width + 2 * pad, rows + 2 * pad, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, width + 2 * pad, rows + 2 * pad, 32, SDL_PIXELFORMAT_RGBA32);
     if (!surface) return nullptr;
     SDL_FillRect(surface, nullptr, 0);
     const auto put = [surface](int x, int y, SDL_Color c) {

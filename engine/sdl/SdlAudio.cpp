@@ -22,9 +22,10 @@
 EM_JS(void, hopshot_resume_audio_on_gestures, (), {
     const resume = function() {
         const context = Module.SDL2 && Module.SDL2.audioContext;
-        if (context && context.state === "suspended" && !document.hidden) context.resume();
+        if (context&& context.state == = "suspended" && !document.hidden) context.resume();
     };
-    ["touchend", "pointerup", "mousedown", "keydown"].forEach(function(kind) { document.addEventListener(kind, resume, true); });
+    [ "touchend", "pointerup", "mousedown", "keydown" ].forEach(
+        function(kind) { document.addEventListener(kind, resume, true); });
 });
 #endif
 
@@ -124,8 +125,8 @@ void SdlAudio::limit(void* audio, unsigned char* stream, int bytes) {
 }
 
 std::vector<std::filesystem::path> SdlAudio::filesIn(const std::filesystem::path& folder,
-                                                   const std::vector<std::string>& extensions,
-                                                   const std::function<bool(const std::string&)>& wanted) {
+                                                     const std::vector<std::string>& extensions,
+                                                     const std::function<bool(const std::string&)>& wanted) {
     std::error_code error;
     std::vector<std::filesystem::path> files;
     if (!std::filesystem::exists(folder, error)) return files;  // content without any
@@ -149,7 +150,8 @@ void SdlAudio::loadFolder(const std::filesystem::path& folder, const std::functi
     }
 }
 
-void SdlAudio::loadMusicFolder(const std::filesystem::path& folder, const std::function<bool(const std::string&)>& wanted) {
+void SdlAudio::loadMusicFolder(const std::filesystem::path& folder,
+                               const std::function<bool(const std::string&)>& wanted) {
     for (const auto& file : filesIn(folder, {".ogg"}, wanted)) {
         if (!opened_) throw LoadError(file, "no audio driver to check the music with");
         Mix_Music* track = Mix_LoadMUS(file.c_str());
@@ -158,7 +160,8 @@ void SdlAudio::loadMusicFolder(const std::filesystem::path& folder, const std::f
     }
 }
 
-void SdlAudio::nameLateMusicFolder(const std::filesystem::path& folder, const std::function<bool(const std::string&)>& wanted) {
+void SdlAudio::nameLateMusicFolder(const std::filesystem::path& folder,
+                                   const std::function<bool(const std::string&)>& wanted) {
     for (const auto& file : filesIn(folder, {".ogg"}, wanted)) {
         if (!opened_) throw LoadError(file, "no audio driver to play the music with");
         lateTracks_[file.stem().string()] = file;

@@ -51,7 +51,8 @@ public:
     /// Names every <name>.ogg of `folder` for which `wanted(name)` holds as a music track without opening
     /// it, for files that are still arriving (the browser fetches the music after the first frame). A track
     /// opens when it is first played; one that cannot open yet waits, silent, until tracksArrived().
-    void nameLateMusicFolder(const std::filesystem::path& folder, const std::function<bool(const std::string&)>& wanted);
+    void nameLateMusicFolder(const std::filesystem::path& folder,
+                             const std::function<bool(const std::string&)>& wanted);
     /// Late tracks have arrived: the one that waits starts, paused if the music is held meanwhile. One that
     /// still cannot open warns and stays silent.
     void tracksArrived();
@@ -90,7 +91,7 @@ private:
     std::map<std::string, Mix_Chunk*> clips_;
     std::map<std::string, Mix_Music*> tracks_;
     std::map<std::string, std::filesystem::path> lateTracks_;  // named, not open yet
-    std::string waitingTrack_;  // started while its file could not open yet
+    std::string waitingTrack_;                                 // started while its file could not open yet
     bool musicHeld_ = false;
     std::set<std::string> warned_;
     VoiceAllocator voices_{kChannels};

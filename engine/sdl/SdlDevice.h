@@ -17,12 +17,12 @@ namespace engine {
 class SdlDevice final : public DeviceServices {
 public:
     struct Settings {
-        bool android = false;              ///< behave as on Android whatever the platform
-        std::optional<bool> network;       ///< overrides the real reachability
-        bool shake = true;                 ///< camera shake in place of a missing rumble
+        bool android = false;         ///< behave as on Android whatever the platform
+        std::optional<bool> network;  ///< overrides the real reachability
+        bool shake = true;            ///< camera shake in place of a missing rumble
     };
     static constexpr float kShakeSeconds = 0.15f;
-    static constexpr float kShakeUnits = 0.05f;   ///< largest camera offset, world units
+    static constexpr float kShakeUnits = 0.05f;  ///< largest camera offset, world units
 
     /// `pads` must outlive the device.
     SdlDevice(const Settings& settings, SdlGamepads& pads) : settings_(settings), pads_(pads) {}

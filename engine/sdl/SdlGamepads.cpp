@@ -28,7 +28,9 @@ bool SdlGamepads::rumble(float strength, Uint32 milliseconds) {
     const auto level = static_cast<Uint16>(std::clamp(strength, 0.0f, 1.0f) * 0xFFFF);
     bool rumbled = false;
     for (auto& [id, pad] : pads_)
-        rumbled = (SDL_GameControllerHasRumble(pad) && SDL_GameControllerRumble(pad, level, level, milliseconds) == 0) || rumbled;
+        rumbled =
+            (SDL_GameControllerHasRumble(pad) && SDL_GameControllerRumble(pad, level, level, milliseconds) == 0) ||
+            rumbled;
     return rumbled;
 }
 

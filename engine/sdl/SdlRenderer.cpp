@@ -31,7 +31,7 @@ constexpr SDL_FRect kAdCountdown{107.0f, 5.0f, 23.0f, 15.0f};
 constexpr SDL_FPoint kAdCoins[] = {{83.5f, 155.5f}, {100.5f, 145.5f}, {115.5f, 155.5f}};
 constexpr const char* kAdCoinFrames[] = {"coin_0", "coin_1", "coin_2", "coin_3"};
 constexpr double kAdCoinFps = 8.0;
-constexpr double kAdCoinBob = 2.0;      // image pixels up and down
+constexpr double kAdCoinBob = 2.0;  // image pixels up and down
 constexpr double kAdCoinBobHz = 1.25;
 // A button a finger is on sinks this many image pixels into its drop shadow and darkens to this shade.
 constexpr float kPressDepth = 2.0f;
@@ -50,7 +50,8 @@ std::vector<DrawItem> drawList(const Scene& scene) {
         if (!o->alive() || !o->activeSelf() || o->madeWhileStill()) continue;
         if (SpriteRenderer* s = o->sprite(); s && s->visible() && !s->sprite().empty() && s->alpha() > 0.0f)
             items.push_back({s->layer(), s->order(), false, o.get()});
-        if (TextRenderer* t = o->text(); t && !t->text().empty()) items.push_back({t->layer(), t->order(), true, o.get()});
+        if (TextRenderer* t = o->text(); t && !t->text().empty())
+            items.push_back({t->layer(), t->order(), true, o.get()});
     }
     // Objects come in creation order, so a stable sort leaves ties in that order.
     std::stable_sort(items.begin(), items.end(), [](const DrawItem& a, const DrawItem& b) {
@@ -75,7 +76,8 @@ SDL_Rect snapped(float left, float top, float width, float height) {
 
 SDL_Rect onArea(const SDL_Rect& area, const SDL_FRect& part) {
     const float k = static_cast<float>(area.w) / kAdWidth;
-    return snapped(static_cast<float>(area.x) + part.x * k, static_cast<float>(area.y) + part.y * k, part.w * k, part.h * k);
+    return snapped(static_cast<float>(area.x) + part.x * k, static_cast<float>(area.y) + part.y * k, part.w * k,
+                   part.h * k);
 }
 
 }  // namespace
@@ -143,9 +145,11 @@ std::optional<SpriteDraw> SdlRenderer::spriteDraw(GameObject& object, const Scen
     const float h = static_cast<float>(image->height) * k;
     const Vec2 at = scene.camera().worldToScreen(object.position().xy()) + shakePixels;
     // World rotation is counter-clockwise, the screen's clockwise.
-    return SpriteDraw{image->texture, snapped(at.x - w * 0.5f, at.y - h * 0.5f, w, h),
+    return SpriteDraw{image->texture,
+                      snapped(at.x - w * 0.5f, at.y - h * 0.5f, w, h),
                       static_cast<Uint8>(std::lround(std::clamp(sprite.alpha(), 0.0f, 1.0f) * 255.0f)),
-                      -static_cast<double>(object.rotation()), sprite.drawnFlipX() ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE,
+                      -static_cast<double>(object.rotation()),
+                      sprite.drawnFlipX() ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE,
                       image->opaque};
 }
 
@@ -187,8 +191,10 @@ void SdlRenderer::drawAdvert(const Scene& scene, const LocalAdService& ads) {
     if (const TextureCache::Entry* skip = sprites_.find("btn_skip")) {
         SDL_Rect target = skipButton(area);
         // Held down, it sinks into its shadow as the game's buttons do.
-        if (ads.skipHeld()) target.y += static_cast<int>(std::lround(kPressDepth * static_cast<float>(area.w) / kAdWidth));
-        SpriteDraw{skip->texture, target, 255, 0.0, SDL_FLIP_NONE, false, ads.skipHeld() ? kPressShade : Uint8{255}}.drawOn(renderer_);
+        if (ads.skipHeld())
+            target.y += static_cast<int>(std::lround(kPressDepth * static_cast<float>(area.w) / kAdWidth));
+        SpriteDraw{skip->texture, target, 255, 0.0, SDL_FLIP_NONE, false, ads.skipHeld() ? kPressShade : Uint8{255}}
+            .drawOn(renderer_);
     }
 }
 
@@ -199,7 +205,8 @@ void SdlRenderer::drawAdvertCoins(const SDL_Rect& area, double seconds) {
         const double turn = seconds * kAdCoinFps + static_cast<double>(i) * kFrames / 3.0;
         const TextureCache::Entry* coin = sprites_.find(kAdCoinFrames[static_cast<int>(turn) % kFrames]);
         if (!coin) continue;
-        const double bob = std::round(kAdCoinBob * std::sin(2.0 * kPi * (seconds * kAdCoinBobHz + static_cast<double>(i) / 3.0)));
+        const double bob =
+            std::round(kAdCoinBob * std::sin(2.0 * kPi * (seconds * kAdCoinBobHz + static_cast<double>(i) / 3.0)));
         const float w = static_cast<float>(coin->width);
         const float h = static_cast<float>(coin->height);
         const SDL_FRect part{kAdCoins[i].x - w * 0.5f, kAdCoins[i].y - h * 0.5f + static_cast<float>(bob), w, h};

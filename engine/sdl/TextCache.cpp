@@ -37,7 +37,8 @@ const TextCache::Line* TextCache::line(const std::string& text, const std::strin
     const Key key{text, color, outline};
     if (auto it = lines_.find(key); it != lines_.end()) return &it->second;
     for (char32_t code : font_.missing(text))
-        if (warned_.insert(code).second) logWarning("the font has no " + codePoint(code) + " (in \"" + text + "\"): drawn as a box");
+        if (warned_.insert(code).second)
+            logWarning("the font has no " + codePoint(code) + " (in \"" + text + "\"): drawn as a box");
     const SDL_Color fill = parseColor(color).value_or(SDL_Color{255, 255, 255, 255});
     const SDL_Color ring = parseColor(outline).value_or(SDL_Color{0, 0, 0, 0});
     // Drawn opaque: the fill's own alpha fades the whole line, outline and all, as a sprite's would.

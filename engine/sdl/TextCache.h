@@ -20,7 +20,7 @@ class TextCache {
 public:
     struct Line {
         SDL_Texture* texture = nullptr;
-        int width = 0;   ///< font pixels, the outline included
+        int width = 0;  ///< font pixels, the outline included
         int height = 0;
     };
 

@@ -55,7 +55,8 @@ SDL_Surface* TextureCache::readPng(const std::filesystem::path& file) {
     if (!size) throw LoadError(file, "cannot read the image: not a PNG");
     if (size->first > kMaxSide || size->second > kMaxSide)
         throw LoadError(file, "the image claims " + std::to_string(size->first) + "x" + std::to_string(size->second) +
-                                  " pixels; at most " + std::to_string(kMaxSide) + "x" + std::to_string(kMaxSide) + " are read");
+                                  " pixels; at most " + std::to_string(kMaxSide) + "x" + std::to_string(kMaxSide) +
+                                  " are read");
     SDL_Surface* surface = IMG_Load_RW(SDL_RWFromConstMem(read.bytes.data(), static_cast<int>(read.bytes.size())), 1);
     if (!surface) throw LoadError(file, std::string("cannot read the image: ") + IMG_GetError());
     return surface;

@@ -17,7 +17,7 @@ class TextureCache {
 public:
     struct Entry {
         SDL_Texture* texture = nullptr;
-        int width = 0;   ///< image pixels
+        int width = 0;  ///< image pixels
         int height = 0;
         bool opaque = false;  ///< every pixel fully opaque: drawn unfaded, it needs no blending
     };

@@ -68,7 +68,8 @@ private:
     std::uint16_t state_ = 0x4a3d;
 };
 
-void addTone(std::vector<double>& mix, size_t at, const Note& note, Instrument instrument, int stepSamples, double gain) {
+void addTone(std::vector<double>& mix, size_t at, const Note& note, Instrument instrument, int stepSamples,
+             double gain) {
     static const Envelope lead{0.004, 0.15, 0.55, 0.05};
     static const Envelope soft{0.006, 0.30, 0.80, 0.08};
     static const Envelope low{0.003, 0.20, 0.70, 0.04};
@@ -130,9 +131,7 @@ double baseLevel(Instrument instrument) {
 
 }  // namespace
 
-int samplesPerStep(const Track& track) {
-    return static_cast<int>(std::lround(kRate * 60.0 / (track.tempo * 4.0)));
-}
+int samplesPerStep(const Track& track) { return static_cast<int>(std::lround(kRate * 60.0 / (track.tempo * 4.0))); }
 
 std::vector<float> render(const Track& track) {
     const int step = samplesPerStep(track);

@@ -25,7 +25,8 @@ struct Reader {
             fail(what + " \"" + text + "\" is not a number");
         }
         if (used != text.size() || value < low || value > high)
-            fail(what + " \"" + text + "\" must be a whole number from " + std::to_string(low) + " to " + std::to_string(high));
+            fail(what + " \"" + text + "\" must be a whole number from " + std::to_string(low) + " to " +
+                 std::to_string(high));
         return value;
     }
 
@@ -68,7 +69,8 @@ struct Builder {
             }
             const size_t star = token.find('*');
             const std::string name = token.substr(1, star == std::string::npos ? std::string::npos : star - 1);
-            const int times = star == std::string::npos ? 1 : reader.number(token.substr(star + 1), 1, 64, "repeat count");
+            const int times =
+                star == std::string::npos ? 1 : reader.number(token.substr(star + 1), 1, 64, "repeat count");
             auto it = phrases.find(name);
             if (it == phrases.end()) reader.fail("unknown phrase \"" + name + "\"");
             for (int i = 0; i < times; ++i) expand(it->second, out, depth + 1);
@@ -86,8 +88,10 @@ struct Builder {
 };
 
 const std::map<std::string, Instrument>& instruments() {
-    static const std::map<std::string, Instrument> names{
-        {"square", Instrument::Square}, {"triangle", Instrument::Triangle}, {"bass", Instrument::Bass}, {"noise", Instrument::Noise}};
+    static const std::map<std::string, Instrument> names{{"square", Instrument::Square},
+                                                         {"triangle", Instrument::Triangle},
+                                                         {"bass", Instrument::Bass},
+                                                         {"noise", Instrument::Noise}};
     return names;
 }
 

@@ -78,7 +78,8 @@ std::vector<unsigned char> encodeVorbis(const std::vector<float>& samples, int s
     for (size_t at = 0; at < samples.size(); at += kChunk) {
         const size_t n = std::min(kChunk, samples.size() - at);
         float** buffer = vorbis_analysis_buffer(&e.dsp, static_cast<int>(n));
-        std::copy(samples.begin() + static_cast<std::ptrdiff_t>(at), samples.begin() + static_cast<std::ptrdiff_t>(at + n), buffer[0]);
+        std::copy(samples.begin() + static_cast<std::ptrdiff_t>(at),
+                  samples.begin() + static_cast<std::ptrdiff_t>(at + n), buffer[0]);
         vorbis_analysis_wrote(&e.dsp, static_cast<int>(n));
         drain(e, out);
     }

@@ -3,20 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
-#include <cstdio>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <sys/wait.h>
 #include <vector>
 
-namespace {
+#include "CliRun.h"
 
-struct CliRun {
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-};
+namespace {
 
 std::filesystem::path scratch(const std::string& name) {
     return std::filesystem::temp_directory_path() / ("hopshot-cli-" + std::to_string(::getpid()) + "-" + name);
@@ -25,20 +18,8 @@ std::filesystem::path scratch(const std::string& name) {
 /// Runs the game with `args`; `feed` is a shell pipeline whose output becomes its standard input, and
 /// `setUp` shell commands run first in the game's shell (limits, traps).
 CliRun hopshot(const std::string& args, const std::string& feed = "", const std::string& setUp = "") {
-    const auto errFile = scratch("stderr.txt");
-    const std::string command = setUp + (feed.empty() ? "" : feed + " | ") + std::string(HOPSHOT_BINARY) + " " + args +
-                                " 2>" + errFile.string();
-    CliRun run;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    std::array<char, 4096> buffer{};
-    size_t n = 0;
-    while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) run.out.append(buffer.data(), n);
-    const int status = ::pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::ifstream err(errFile);
-    run.err.assign(std::istreambuf_iterator<char>(err), {});
-    std::filesystem::remove(errFile);
-    return run;
+    return runCli(setUp + (feed.empty() ? "" : feed + " | ") + std::string(HOPSHOT_BINARY) + " " + args,
+                  scratch("stderr.txt"));
 }
 
 const std::string kContent = std::string("--content ") + HOPSHOT_TEST_DIR + "/fixtures/cli_content ";

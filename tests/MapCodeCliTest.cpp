@@ -4,42 +4,22 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
-#include <cstdio>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <regex>
 #include <string>
-#include <sys/wait.h>
 
+#include "CliRun.h"
 #include "levels/MapCode.h"
 
 namespace {
-
-struct CliRun {
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-};
 
 std::filesystem::path scratch(const std::string& name) {
     return std::filesystem::temp_directory_path() / ("hopshot-mapcode-" + std::to_string(::getpid()) + "-" + name);
 }
 
 CliRun hopshot(const std::string& args) {
-    const auto errFile = scratch("stderr.txt");
-    const std::string command = std::string(HOPSHOT_BINARY) + " " + args + " 2>" + errFile.string();
-    CliRun run;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    std::array<char, 4096> buffer{};
-    size_t n = 0;
-    while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) run.out.append(buffer.data(), n);
-    const int status = ::pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::ifstream err(errFile);
-    run.err.assign(std::istreambuf_iterator<char>(err), {});
-    std::filesystem::remove(errFile);
-    return run;
+    return runCli(std::string(HOPSHOT_BINARY) + " " + args, scratch("stderr.txt"));
 }
 
 std::string codeOf(int n) {

@@ -38,9 +38,9 @@ constexpr std::string_view kTempPattern = "XXXXXX";
 
 #ifdef __EMSCRIPTEN__
 // In the browser the settings folder is kept in memory over IndexedDB: the page copies it across.
-EM_JS(void, tellPageStoreWritten, (), {
-    if (Module.hopshotStoreWritten) Module.hopshotStoreWritten();
-});
+// clang-format off
+EM_JS(void, tellPageStoreWritten, (), { if (Module.hopshotStoreWritten) Module.hopshotStoreWritten(); });
+// clang-format on
 #else
 void tellPageStoreWritten() {}
 #endif

@@ -19,14 +19,15 @@
 #ifdef __EMSCRIPTEN__
 // A page's audio may only start from a gesture, and a touch is one only as it ends: SDL resumes on the
 // first touchstart alone, which browsers refuse, and then never tries again. Every gesture tries here.
+// clang-format off
 EM_JS(void, hopshot_resume_audio_on_gestures, (), {
     const resume = function() {
         const context = Module.SDL2 && Module.SDL2.audioContext;
-        if (context&& context.state == = "suspended" && !document.hidden) context.resume();
+        if (context && context.state === "suspended" && !document.hidden) context.resume();
     };
-    [ "touchend", "pointerup", "mousedown", "keydown" ].forEach(
-        function(kind) { document.addEventListener(kind, resume, true); });
+    ["touchend", "pointerup", "mousedown", "keydown"].forEach(function(kind) { document.addEventListener(kind, resume, true); });
 });
+// clang-format on
 #endif
 
 namespace engine {

@@ -20,8 +20,10 @@ constexpr float kShakeHz = 40.0f;
 
 #ifdef __EMSCRIPTEN__
 // The browser knows whether it is online and whether the device can vibrate; there is no interface list.
-EM_JS(bool, browserOnline, (), { return navigator.onLine != = false; });
-EM_JS(bool, browserVibrate, (int ms), { return typeof navigator.vibrate == = "function" && navigator.vibrate(ms); });
+// clang-format off
+EM_JS(bool, browserOnline, (), { return navigator.onLine !== false; });
+EM_JS(bool, browserVibrate, (int ms), { return typeof navigator.vibrate === "function" && navigator.vibrate(ms); });
+// clang-format on
 
 bool anyInterfaceUp() { return browserOnline(); }
 #else

@@ -2,8 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/GameBehaviours.h"
-#include "engine/BehaviourRegistry.h"
+#include "ShippedContent.h"
 #include "engine/Content.h"
 #include "engine/HeadlessSession.h"
 #include "engine/MemorySettingsStore.h"
@@ -12,20 +11,7 @@
 
 namespace {
 
-class GameContent : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        registry_ = new engine::BehaviourRegistry;
-        app::registerGameBehaviours(*registry_);
-        content_ = new engine::Content(engine::Content::loadDirectory(HOPSHOT_CONTENT_DIR, *registry_));
-    }
-    static void TearDownTestSuite() {
-        delete content_;
-        delete registry_;
-    }
-    static inline engine::BehaviourRegistry* registry_ = nullptr;
-    static inline engine::Content* content_ = nullptr;
-};
+using GameContent = ShippedContent;
 
 TEST_F(GameContent, HoldsEverySceneOfTheGame) {
     std::vector<std::string> expected = {"Main", "Levels", "Shop"};

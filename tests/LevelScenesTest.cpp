@@ -7,8 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "app/GameBehaviours.h"
-#include "engine/BehaviourRegistry.h"
+#include "ShippedContent.h"
 #include "engine/Content.h"
 #include "engine/HeadlessSession.h"
 #include "engine/MemorySettingsStore.h"
@@ -20,27 +19,17 @@
 
 namespace {
 
-class LevelScenes : public ::testing::Test {
+class LevelScenes : public ShippedContent {
 protected:
     static void SetUpTestSuite() {
-        registry_ = new engine::BehaviourRegistry;
-        app::registerGameBehaviours(*registry_);
-        content_ = new engine::Content(engine::Content::loadDirectory(HOPSHOT_CONTENT_DIR, *registry_));
+        ShippedContent::SetUpTestSuite();
         std::ifstream file(std::string(HOPSHOT_CONTENT_DIR) + "/levels/starts.json");
         starts_ = new nlohmann::json(nlohmann::json::parse(file));
     }
     static void TearDownTestSuite() {
         delete starts_;
-        delete content_;
-        delete registry_;
+        ShippedContent::TearDownTestSuite();
     }
-    static const engine::SceneObjectDef* object(const engine::SceneDef& scene, const std::string& name) {
-        for (const auto& o : scene.objects)
-            if (o.def.name == name) return &o;
-        return nullptr;
-    }
-    static inline engine::BehaviourRegistry* registry_ = nullptr;
-    static inline engine::Content* content_ = nullptr;
     static inline nlohmann::json* starts_ = nullptr;
 };
 

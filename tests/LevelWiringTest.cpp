@@ -9,8 +9,7 @@
 #include <set>
 #include <string>
 
-#include "app/GameBehaviours.h"
-#include "engine/BehaviourRegistry.h"
+#include "ShippedContent.h"
 #include "engine/Content.h"
 #include "engine/HeadlessSession.h"
 #include "engine/MemorySettingsStore.h"
@@ -24,22 +23,8 @@ namespace {
 
 constexpr int kLast = game::kLevelCount;
 
-class LevelWiring : public ::testing::Test {
+class LevelWiring : public ShippedContent {
 protected:
-    static void SetUpTestSuite() {
-        registry_ = new engine::BehaviourRegistry;
-        app::registerGameBehaviours(*registry_);
-        content_ = new engine::Content(engine::Content::loadDirectory(HOPSHOT_CONTENT_DIR, *registry_));
-    }
-    static void TearDownTestSuite() {
-        delete content_;
-        delete registry_;
-    }
-    static const engine::SceneObjectDef* object(const engine::SceneDef& scene, const std::string& name) {
-        for (const auto& o : scene.objects)
-            if (o.def.name == name) return &o;
-        return nullptr;
-    }
     /// The number field `field` of the first behaviour of object `name` in scene `scene`, or -1.
     static int numberField(const std::string& scene, const std::string& name, const std::string& field) {
         const engine::SceneDef* def = content_->findScene(scene);
@@ -47,8 +32,6 @@ protected:
         if (!o || o->def.behaviours.empty() || !o->def.behaviours[0].fields.contains(field)) return -1;
         return o->def.behaviours[0].fields.at(field).get<int>();
     }
-    static inline engine::BehaviourRegistry* registry_ = nullptr;
-    static inline engine::Content* content_ = nullptr;
 };
 
 std::string levelName(int n) { return "level " + std::to_string(n) + ": "; }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "solver/HeldOut.h"
+
 namespace solver {
 
 std::size_t ReplayAnalysis::tightest() const {
@@ -24,10 +26,12 @@ ReplayAnalysis ReplayAnalysis::of(const GameContent& game, const ReplayFile& rep
         out.plays = tolerance.jitteredPlays(replay.script);
         const auto cleared = std::count_if(out.plays.begin(), out.plays.end(),
                                            [](const PlayEnd& end) { return end.outcome == Outcome::Cleared; });
-        out.tolerance = static_cast<int>((100 * cleared + Tolerance::kRuns / 2) / Tolerance::kRuns);
+        out.searchTolerance = static_cast<int>((100 * cleared + Tolerance::kRuns / 2) / Tolerance::kRuns);
         out.windows = tolerance.windows(replay.script);
     }
-    out.frames = tolerance.frames();
+    const HeldOut heldOut(game, replay.level, replay.clockMs);
+    if (out.clears) out.tolerance = heldOut.measure(replay.script);
+    out.frames = tolerance.frames() + heldOut.frames();
     return out;
 }
 

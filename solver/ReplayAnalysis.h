@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "solver/HeldOutFigure.h"
 #include "solver/ReplayFile.h"
 #include "solver/Tolerance.h"
 
@@ -14,8 +15,9 @@ class GameContent;
 struct ReplayAnalysis {
     ReplayFile replay;
     bool clears = false;         ///< played unmoved, it clears
-    int tolerance = 0;           ///< percent of jittered plays that clear
-    std::vector<PlayEnd> plays;  ///< the jittered plays' ends
+    HeldOutFigure tolerance;     ///< the reported figure: HeldOut's plays that clear
+    int searchTolerance = 0;     ///< percent of the search's first Tolerance::kRuns jittered plays that clear
+    std::vector<PlayEnd> plays;  ///< those plays' ends (where a person planning the clear looks)
     std::vector<TapWindow> windows;
     std::int64_t frames = 0;  ///< frames simulated to work this out
 

@@ -1,11 +1,33 @@
 #include "solver/ReplayFile.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
 
 namespace solver {
+namespace {
+
+// "NN%" alone, 0 to 100; -1 for anything else.
+int barePercent(const std::string& text) {
+    int percent = -1;
+    char sign = 0, rest = 0;
+    if (std::sscanf(text.c_str(), "%d%c%c", &percent, &sign, &rest) != 2 || sign != '%') return -1;
+    return percent >= 0 && percent <= 100 ? percent : -1;
+}
+
+// The figure a held-out statement gives, when it is exactly what that figure's text() says.
+std::optional<HeldOutFigure> heldOutFigure(const std::string& text) {
+    HeldOutFigure figure;
+    int percent = 0;
+    if (std::sscanf(text.c_str(), "%d%% (%d of %d held-out plays;", &percent, &figure.cleared, &figure.plays) != 3 ||
+        figure.plays < 1 || figure.cleared < 0 || figure.cleared > figure.plays || figure.text() != text)
+        return std::nullopt;
+    return figure;
+}
+
+}  // namespace
 
 std::string ReplayFile::text() const {
     std::ostringstream out;
@@ -16,7 +38,8 @@ std::string ReplayFile::text() const {
         << "# level " << level << '\n'
         << "# clock-ms " << clockMs << '\n'
         << "# expect " << expectScene << " at frame " << expectFrame << '\n';
-    if (tolerance >= 0) out << "# tolerance " << tolerance << "%\n";
+    if (heldOut) out << "# tolerance " << heldOut->text() << '\n';
+    else if (tolerance >= 0) out << "# tolerance " << tolerance << "%\n";
     if (byHand) out << "# planned by hand\n";
     if (searchFrames > 0) out << "# search " << searchFrames << " frames, " << searchDeaths << " deaths\n";
     out << script.toLines();
@@ -39,9 +62,12 @@ ReplayFile ReplayFile::parse(const std::string& text, const std::string& origin)
             haveExpect = (words >> file.expectScene >> at >> frameWord >> file.expectFrame) && at == "at" &&
                          frameWord == "frame";
         } else if (key == "tolerance") {
-            char percent = 0;
-            if (!(words >> file.tolerance >> percent) || percent != '%' || file.tolerance < 0 || file.tolerance > 100)
-                throw std::runtime_error(origin + ": \"" + line + "\" is not \"# tolerance NN%\"");
+            const std::string stated = line.substr(std::min(line.size(), line.find("tolerance") + 10));
+            file.heldOut = heldOutFigure(stated);
+            file.tolerance = file.heldOut ? file.heldOut->percent() : barePercent(stated);
+            if (file.tolerance < 0)
+                throw std::runtime_error(origin + ": \"" + line +
+                                         "\" is not \"# tolerance NN% (K of N held-out plays; 95% interval ...)\"");
         } else if (key == "planned") {
             std::string by, hand;
             if (!(words >> by >> hand) || by != "by" || hand != "hand")

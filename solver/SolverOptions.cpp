@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "game/LevelCount.h"
+#include "solver/HeldOut.h"
 
 namespace solver {
 
@@ -50,6 +51,7 @@ SolverOptions parseSolverOptions(const std::vector<std::string>& args) {
         else if (flag == "--tolerance") o.tolerance = value();
         else if (flag == "--analyse") o.analyse = value();
         else if (flag == "--polish") o.polish = value();
+        else if (flag == "--restate") o.restate = value();
         else if (flag == "--nudge-plays") o.nudgePlays = number<int>(flag, value());
         else throw UsageError("unknown option \"" + flag + "\"");
     }
@@ -59,8 +61,9 @@ SolverOptions parseSolverOptions(const std::vector<std::string>& args) {
     if (o.jobs < 0) throw UsageError("--jobs must be 0 (one per core) or more");
     if (o.nudgePlays && (!o.polish || *o.nudgePlays < 1))
         throw UsageError("--nudge-plays P (1 or more) goes with --polish");
-    const int files = (o.trace ? 1 : 0) + (o.tolerance ? 1 : 0) + (o.analyse ? 1 : 0) + (o.polish ? 1 : 0);
-    if (files > 1) throw UsageError("give one of --trace, --tolerance, --analyse and --polish");
+    const int files =
+        (o.trace ? 1 : 0) + (o.tolerance ? 1 : 0) + (o.analyse ? 1 : 0) + (o.polish ? 1 : 0) + (o.restate ? 1 : 0);
+    if (files > 1) throw UsageError("give one of --trace, --tolerance, --analyse, --polish and --restate");
     if (files == 1) {
         if (o.all || o.level) throw UsageError("a replay file's header names its level and clock start");
         return o;
@@ -79,26 +82,33 @@ std::string solverUsage() {
       (1..)" +
            std::to_string(game::kLevelCount) +
            R"() from the clock start S x 1000 ms (default seed 1); searches again and again for the
-      budget (default 120 s) and keeps the clear with the best tolerance; writes the replay file when
-      FILE is given
+      budget (default 120 s), keeps the clear that most of the search's own jittered plays clear, and
+      prints its tolerance on held-out plays; writes the replay file when FILE is given
   hopshot-solve --all [--budget SECONDS] [--jobs N] [--out-dir DIR]
       the same for every level from seeds 1, 2 and 3 in parallel (N threads, default one per core),
       print a table, and write DIR/level_NN_seedS.txt for each solved one
   hopshot-solve --tolerance FILE
-      replay a file 100 times with every tap moved by a random -3 to +3 frames (the same offsets every
-      time) and print, for each tap, how far it can move alone with the level still cleared; the last
-      line is the share of the jittered plays that clear, "tolerance NN%"
+      print, for each tap of a file, how far it can move alone with the level still cleared, and where
+      the search's 100 jittered plays (every tap moved by a random -3 to +3 frames, the same offsets
+      every time) lose; the last line is the share of )" +
+           std::to_string(HeldOut::kPlays) + R"( held-out plays that clear, jittered the same way
+      from seeds the search never plays, with its 95% interval, as in
+      tolerance 93% (465 of 500 held-out plays; 95% interval 90.4% to 94.9%)
   hopshot-solve --analyse DIR [--jobs N]
       the same for every level_NN_seedS.txt in DIR, one tab-separated line each (for tools/difficulty)
   hopshot-solve --polish DIR [--budget SECONDS] [--jobs N] [--nudge-plays P]
       centre and nudge the taps of every level_NN_seedS.txt in DIR for SECONDS each (default 120), and
-      rewrite the files whose tolerance that raises; each nudge is judged on P jittered plays (default
-      60, none of them the ones the tolerance is measured on) and the nudging stops once all P clear, so
-      a clear that stops early below 100% may gain from a larger P
+      keep the polished taps where more of the search's 100 jittered plays clear; each nudge is judged
+      on P other plays of the search (default 60) and the nudging stops once all P clear, so a clear
+      that stops early below 100% may gain from a larger P; every file is written with its held-out
+      tolerance
+  hopshot-solve --restate DIR [--jobs N]
+      measure every level_NN_seedS.txt in DIR on the held-out plays and write that tolerance in its
+      header, the taps unchanged
   hopshot-solve --trace FILE [--every K] [--jitter J]
       replay a file written by --out (its header names the level and clock start) and print what the
-      solver sees every K frames (default 10); with --jitter, its taps moved as in jittered play J
-      of --tolerance (0..99)
+      solver sees every K frames (default 10); with --jitter, its taps moved as in the search's
+      jittered play J (0 or more; --tolerance counts 0..99; the held-out plays are never traced)
 )";
 }
 

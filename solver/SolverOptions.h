@@ -26,10 +26,11 @@ struct SolverOptions {
     int jobs = 0;                                    ///< --all: threads; 0 means one per core
     std::optional<std::filesystem::path> trace;      ///< replay this file and print what the solver sees
     int every = 10;                                  ///< --trace: frames between two printed lines
-    std::optional<int> jitter;                       ///< --trace: play jittered play number K of --tolerance
+    std::optional<int> jitter;                       ///< --trace: play the search's jittered play number K
     std::optional<std::filesystem::path> tolerance;  ///< measure how well this replay file holds up
     std::optional<std::filesystem::path> analyse;    ///< measure every replay file in this folder
     std::optional<std::filesystem::path> polish;     ///< polish every replay file in this folder
+    std::optional<std::filesystem::path> restate;    ///< state every replay file's held-out tolerance anew
     std::optional<int> nudgePlays;                   ///< --polish: jittered plays each nudge is judged on
 
     /// The virtual clock start of a seed.

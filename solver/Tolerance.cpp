@@ -7,6 +7,8 @@ namespace {
 
 // After its last tap a script has this long to reach the exit (the character runs by himself).
 constexpr int kFramesAfterLastTap = 600;
+// The search's family: play `run` seeds its generator with this number plus `run` (HeldOut's family
+// seeds from a sequence, so the two never start from the same state).
 constexpr std::uint32_t kJitterSeed = 0x6a177e2u;
 
 }  // namespace

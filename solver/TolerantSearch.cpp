@@ -4,6 +4,7 @@
 #include <chrono>
 #include <random>
 
+#include "solver/HeldOut.h"
 #include "solver/LevelRun.h"
 #include "solver/Tolerance.h"
 
@@ -14,8 +15,8 @@ using Clock = std::chrono::steady_clock;
 
 // After its last tap a clear has this long to reach the exit.
 constexpr int kFramesAfterLastTap = 600;
-// The jittered plays the nudging is judged on start here: apart from the ones the tolerance figure is
-// measured on.
+// The search's jittered plays the nudging is judged on start here: apart from the ones a clear is chosen
+// on (the first Tolerance::kRuns).
 constexpr int kNudgeRunsFrom = 1000;
 // A play lost in some frame is blamed on the taps of this many frames before it.
 constexpr int kBlameFrames = 90;
@@ -84,7 +85,7 @@ TolerantSearch::Polished TolerantSearch::polish(const Script& script, double sec
     out.script = better.before(check.outcomeFrame() + 1);
     out.clearFrame = check.outcomeFrame();
     out.nextScene = check.loadedScene();
-    out.tolerance = out.cleared ? tolerance.percent(out.script) : 0;
+    out.searchTolerance = out.cleared ? tolerance.percent(out.script) : 0;
     out.frames += tolerance.frames();
     return out;
 }
@@ -93,8 +94,8 @@ TolerantClear TolerantSearch::run() {
     const auto started = Clock::now();
     auto elapsed = [&] { return std::chrono::duration<double>(Clock::now() - started).count(); };
     TolerantClear best;
-    best.tolerance = -1;
-    while (elapsed() < limits_.budgetSeconds && best.tolerance < 100) {
+    best.searchTolerance = -1;
+    while (elapsed() < limits_.budgetSeconds && best.searchTolerance < 100) {
         SolveLimits limits = limits_;
         limits.budgetSeconds = limits_.budgetSeconds - elapsed();
         limits.salt = static_cast<std::uint32_t>(best.searches++);
@@ -102,7 +103,7 @@ TolerantClear TolerantSearch::run() {
         SolveResult found = solver.solve();
         best.frames += found.effort.frames;
         if (!found.cleared) {
-            if (best.tolerance < 0) best.clear = found;
+            if (best.searchTolerance < 0) best.clear = found;
             break;
         }
         const Polished polished = polish(found.script, std::min(kNudgeSeconds, limits_.budgetSeconds - elapsed()));
@@ -112,12 +113,14 @@ TolerantClear TolerantSearch::run() {
             found.clearFrame = polished.clearFrame;
             found.nextScene = polished.nextScene;
         }
-        if (polished.cleared && polished.tolerance > best.tolerance) {
+        if (polished.cleared && polished.searchTolerance > best.searchTolerance) {
             best.clear = found;
-            best.tolerance = polished.tolerance;
+            best.searchTolerance = polished.searchTolerance;
         }
     }
-    best.tolerance = std::max(best.tolerance, 0);
+    best.searchTolerance = std::max(best.searchTolerance, 0);
+    // Chosen: only now is the clear played on the held-out family, and nothing is chosen by it.
+    if (best.clear.cleared) best.tolerance = HeldOut(game_, level_, clockMs_).measure(best.clear.script);
     best.seconds = elapsed();
     return best;
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "solver/HeldOutFigure.h"
 #include "solver/Solver.h"
 
 namespace solver {
@@ -12,17 +13,19 @@ class GameContent;
 /// The most tolerant clear a search found.
 struct TolerantClear {
     SolveResult clear;        ///< its script and clear frame; effort is that of the search that found it
-    int tolerance = 0;        ///< percent of jittered plays that clear
+    int searchTolerance = 0;  ///< percent of the search's jittered plays that clear: what it was chosen by
+    HeldOutFigure tolerance;  ///< the figure to report: held-out plays, measured once it was chosen
     int searches = 0;         ///< searches run in all
-    std::int64_t frames = 0;  ///< frames simulated in all: searches, centring, nudging and measuring
-    double seconds = 0.0;
+    std::int64_t frames = 0;  ///< frames simulated to find it: searches, centring, nudging and choosing
+    double seconds = 0.0;     ///< to find it and measure it
 };
 
 /// Searches clears a person can play: runs searches one after another (each with another salt) within the
 /// budget, moves every tap of each clear found to the middle of its window, then nudges single taps a few
-/// frames while that makes fewer jittered plays fail, and keeps the clear with the best tolerance. The
-/// nudging is judged on other jittered plays than the ones the tolerance is measured on, so that the
-/// figure is not fitted to them. Stops early once a clear holds in every jittered play.
+/// frames while that makes fewer jittered plays fail, and keeps the clear that clears most of the
+/// search's jittered plays (Tolerance). All of that plays only the search's family; the kept clear's
+/// reported tolerance is measured afterwards on held-out plays (HeldOut) that chose nothing. Stops early
+/// once a clear holds in every one of the search's plays it is chosen on.
 class TolerantSearch {
 public:
     TolerantSearch(const GameContent& game, int level, std::int64_t clockMs, SolveLimits limits);
@@ -39,7 +42,7 @@ public:
         Script script;
         int clearFrame = 0;
         std::string nextScene;
-        int tolerance = 0;
+        int searchTolerance = 0;  ///< percent of the search's jittered plays (Tolerance::percent) that clear
         std::int64_t frames = 0;  ///< simulated to polish and measure it
     };
     /// Centres the taps of a clearing script and nudges them for `seconds`, judged on `nudgePlays`

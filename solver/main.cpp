@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "game/LevelCount.h"
 #include "solver/Batch.h"
 #include "solver/GameContent.h"
+#include "solver/HeldOut.h"
 #include "solver/ReplayAnalysis.h"
 #include "solver/ReplayFile.h"
 #include "solver/Solver.h"
@@ -39,7 +41,8 @@ ReplayFile replayOf(int level, int seed, const TolerantClear& found) {
     file.clockMs = SolverOptions::clockMsOf(seed);
     file.expectScene = result.nextScene;
     file.expectFrame = result.clearFrame;
-    file.tolerance = found.tolerance;
+    file.tolerance = found.tolerance.percent();
+    file.heldOut = found.tolerance;
     file.searchFrames = found.frames;
     file.searchDeaths = result.effort.deaths;
     file.script = result.script;
@@ -59,6 +62,7 @@ int solveOne(const GameContent& game, const SolverOptions& o) {
         if (o.out) {
             ReplayFile furthest = replayOf(*o.level, o.seed, found);
             furthest.tolerance = -1;
+            furthest.heldOut.reset();
             furthest.script = result.furthest;
             furthest.expectScene = "nothing";
             furthest.write(*o.out);
@@ -67,10 +71,12 @@ int solveOne(const GameContent& game, const SolverOptions& o) {
         return 1;
     }
     std::printf(
-        "level %d seed %d: cleared, %s loaded in frame %d, %zu taps, tolerance %d%%; best of %d searches "
-        "in %.1f s, %lld frames simulated (its search lost the character %d times)\n",
-        *o.level, o.seed, result.nextScene.c_str(), result.clearFrame, result.script.size(), found.tolerance,
-        found.searches, found.seconds, static_cast<long long>(found.frames), e.deaths);
+        "level %d seed %d: cleared, %s loaded in frame %d, %zu taps; best of %d searches (%d%% of the "
+        "search's jittered plays) in %.1f s, %lld frames simulated (its search lost the character %d times)\n"
+        "tolerance %s\n",
+        *o.level, o.seed, result.nextScene.c_str(), result.clearFrame, result.script.size(), found.searches,
+        found.searchTolerance, found.seconds, static_cast<long long>(found.frames), e.deaths,
+        found.tolerance.text().c_str());
     if (o.out) replayOf(*o.level, o.seed, found).write(*o.out);
     return 0;
 }
@@ -87,9 +93,9 @@ int solveAll(const GameContent& game, const SolverOptions& o) {
     engine::logInfo(formatted("solving %zu level runs on %d threads", jobs.size(), batch.threads()));
     const auto started = std::chrono::steady_clock::now();
     const auto results = batch.run(jobs, [&](const BatchResult& r, int done) {
-        engine::logInfo(formatted("%3d/%zu done; level %d seed %d %s, tolerance %d%%, %d searches in %.1f s", done,
+        engine::logInfo(formatted("%3d/%zu done; level %d seed %d %s, tolerance %s, %d searches in %.1f s", done,
                                   jobs.size(), r.job.level, r.job.seed,
-                                  r.result.clear.cleared ? "cleared" : "NOT CLEARED", r.result.tolerance,
+                                  r.result.clear.cleared ? "cleared" : "NOT CLEARED", r.result.tolerance.text().c_str(),
                                   r.result.searches, r.result.seconds));
         if (!r.result.clear.cleared || o.outDir.empty()) return;
         try {
@@ -101,15 +107,18 @@ int solveAll(const GameContent& game, const SolverOptions& o) {
     });
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     std::printf(
-        "level  seed  clock-ms  result     frames  taps  tolerance  searches  seconds  rollouts  deaths  simulated\n");
+        "level  seed  clock-ms  result     frames  taps  tolerance  95%% interval  chosen on  searches  seconds  "
+        "rollouts  deaths  simulated\n");
     int cleared = 0;
     for (const BatchResult& r : results) {
         const SolveResult& clear = r.result.clear;
         const auto& e = clear.effort;
         cleared += clear.cleared ? 1 : 0;
-        std::printf("%5d  %4d  %8lld  %-9s  %6d  %4zu  %8d%%  %8d  %7.1f  %8d  %6d  %9lld\n", r.job.level, r.job.seed,
-                    SolverOptions::clockMsOf(r.job.seed), clear.cleared ? "cleared" : "NOT", clear.clearFrame,
-                    clear.script.size(), r.result.tolerance, r.result.searches, r.result.seconds, e.attempts, e.deaths,
+        const HeldOutFigure& held = r.result.tolerance;
+        std::printf("%5d  %4d  %8lld  %-9s  %6d  %4zu  %8d%%  %5.1f-%5.1f%%  %8d%%  %8d  %7.1f  %8d  %6d  %9lld\n",
+                    r.job.level, r.job.seed, SolverOptions::clockMsOf(r.job.seed), clear.cleared ? "cleared" : "NOT",
+                    clear.clearFrame, clear.script.size(), held.percent(), held.low(), held.high(),
+                    r.result.searchTolerance, r.result.searches, r.result.seconds, e.attempts, e.deaths,
                     static_cast<long long>(r.result.frames));
     }
     std::printf("%d of %zu cleared in %.1f s wall time on %d threads\n", cleared, results.size(), wall,
@@ -133,15 +142,18 @@ int tolerance(const GameContent& game, const SolverOptions& o) {
     }
     if (!a.windows.empty())
         std::printf("tightest: tap %zu, a window of %d frames\n", a.tightest() + 1, a.windows[a.tightest()].width());
-    std::printf("%d jittered plays (every tap moved by -%d to +%d frames)\n", Tolerance::kRuns, Tolerance::kSpread,
-                Tolerance::kSpread);
+    std::printf(
+        "the search's %d jittered plays (every tap moved by -%d to +%d frames, as --trace --jitter plays them): "
+        "%d%% clear\n",
+        Tolerance::kRuns, Tolerance::kSpread, Tolerance::kSpread, a.searchTolerance);
     // Where the failed plays end tells which stretch of the level is the hard one.
     std::map<std::pair<std::string, int>, int> failed;
     for (const PlayEnd& end : a.plays)
         if (end.outcome != Outcome::Cleared) ++failed[{outcomeName(end.outcome), end.frame / 60}];
     for (const auto& [where, count] : failed)
         std::printf("  %3d %s in second %d\n", count, where.first.c_str(), where.second);
-    std::printf("tolerance %d%%\n", a.tolerance);
+    // The reported figure: plays of another family, none of which the lines above show.
+    std::printf("tolerance %s\n", a.tolerance.text().c_str());
     return 0;
 }
 
@@ -156,37 +168,62 @@ std::vector<std::filesystem::path> replayFilesIn(const std::filesystem::path& fo
     return files;
 }
 
-int polish(const GameContent& game, const SolverOptions& o) {
-    const auto files = replayFilesIn(*o.polish);
+/// States the held-out tolerance of a replay in its header (none when it does not clear).
+void restate(const GameContent& game, ReplayFile& r) {
+    r.heldOut.reset();
+    r.tolerance = -1;
+    if (!Tolerance(game, r.level, r.clockMs).clears(r.script)) return;
+    r.heldOut = HeldOut(game, r.level, r.clockMs).measure(r.script);
+    r.tolerance = r.heldOut->percent();
+}
+
+/// Reads every replay file of a folder, works on each on the batch's threads and writes it back.
+int rewriteAll(const GameContent& game, const std::filesystem::path& folder, int jobs,
+               const std::function<void(ReplayFile&)>& work) {
+    const auto files = replayFilesIn(folder);
     std::vector<ReplayFile> replays;
     for (const auto& file : files) replays.push_back(ReplayFile::read(file));
-    const Batch batch(game, SolveLimits{}, o.jobs);
-    const int plays = o.nudgePlays.value_or(TolerantSearch::kNudgePlays);
+    const Batch batch(game, SolveLimits{}, jobs);
     int failed = 0;
     batch.forEach(
-        replays.size(),
-        [&](std::size_t i) {
-            ReplayFile& r = replays[i];
-            const TolerantSearch search(game, r.level, r.clockMs, SolveLimits{});
-            const auto polished = search.polish(r.script, o.budgetSeconds, plays);
-            r.searchFrames += polished.frames;
-            if (!polished.cleared || polished.tolerance <= r.tolerance) return;
-            r.script = polished.script;
-            r.expectScene = polished.nextScene;
-            r.expectFrame = polished.clearFrame;
-            r.tolerance = polished.tolerance;
-        },
+        replays.size(), [&](std::size_t i) { work(replays[i]); },
         [&](std::size_t i, int done) {
-            engine::logInfo(formatted("%3d/%zu %s: tolerance %d%%", done, replays.size(),
-                                      files[i].filename().string().c_str(), replays[i].tolerance));
+            const ReplayFile& r = replays[i];
+            engine::logInfo(formatted("%3d/%zu %s: tolerance %s", done, replays.size(),
+                                      files[i].filename().string().c_str(),
+                                      r.heldOut ? r.heldOut->text().c_str() : "none: it does not clear"));
             try {
-                replays[i].write(files[i]);
+                r.write(files[i]);
             } catch (const std::exception& e) {
                 engine::logError(e.what());
                 ++failed;
             }
+            if (!r.heldOut) ++failed;
         });
     return failed == 0 ? 0 : 1;
+}
+
+int polish(const GameContent& game, const SolverOptions& o) {
+    const int plays = o.nudgePlays.value_or(TolerantSearch::kNudgePlays);
+    return rewriteAll(game, *o.polish, o.jobs, [&](ReplayFile& r) {
+        const TolerantSearch search(game, r.level, r.clockMs, SolveLimits{});
+        const auto polished = search.polish(r.script, o.budgetSeconds, plays);
+        // Kept as the search keeps a clear: when more of its own jittered plays clear (the ones the
+        // polished clear was measured on), never by the held-out figure.
+        const Tolerance judge(game, r.level, r.clockMs);
+        const int before = judge.percent(r.script);
+        r.searchFrames += polished.frames + judge.frames();
+        if (polished.cleared && polished.searchTolerance > before) {
+            r.script = polished.script;
+            r.expectScene = polished.nextScene;
+            r.expectFrame = polished.clearFrame;
+        }
+        restate(game, r);
+    });
+}
+
+int restateAll(const GameContent& game, const SolverOptions& o) {
+    return rewriteAll(game, *o.restate, o.jobs, [&](ReplayFile& r) { restate(game, r); });
 }
 
 int analyse(const GameContent& game, const SolverOptions& o) {
@@ -199,22 +236,24 @@ int analyse(const GameContent& game, const SolverOptions& o) {
     batch.forEach(
         replays.size(), [&](std::size_t i) { results[i] = ReplayAnalysis::of(game, replays[i]); },
         [&](std::size_t i, int done) {
-            engine::logInfo(formatted("%3d/%zu %s: tolerance %d%%", done, replays.size(),
-                                      files[i].filename().string().c_str(), results[i].tolerance));
+            engine::logInfo(formatted("%3d/%zu %s: tolerance %s", done, replays.size(),
+                                      files[i].filename().string().c_str(), results[i].tolerance.text().c_str()));
         });
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     std::printf(
-        "level\tseed\tclears\tframes\ttaps\ttolerance\tstated\ttightest_tap\ttightest_window\t"
-        "search_frames\tsearch_deaths\tby_hand\n");
+        "level\tseed\tclears\tframes\ttaps\ttolerance\theld_out_cleared\theld_out_plays\tlow\thigh\t"
+        "search_tolerance\tstated\ttightest_tap\ttightest_window\tsearch_frames\tsearch_deaths\tby_hand\n");
     long long simulated = 0;
     for (const ReplayAnalysis& a : results) {
         const auto& r = a.replay;
         simulated += a.frames;
         const int window = a.windows.empty() ? 0 : a.windows[a.tightest()].width();
-        std::printf("%d\t%lld\t%d\t%d\t%zu\t%d\t%d\t%zu\t%d\t%lld\t%d\t%d\n", r.level,
+        const HeldOutFigure& held = a.tolerance;
+        std::printf("%d\t%lld\t%d\t%d\t%zu\t%d\t%d\t%d\t%.1f\t%.1f\t%d\t%d\t%zu\t%d\t%lld\t%d\t%d\n", r.level,
                     static_cast<long long>(r.clockMs / 1000), a.clears ? 1 : 0, r.expectFrame, r.script.size(),
-                    a.tolerance, r.tolerance, a.windows.empty() ? 0 : a.tightest() + 1, window,
-                    static_cast<long long>(r.searchFrames), r.searchDeaths, r.byHand ? 1 : 0);
+                    held.percent(), held.cleared, held.plays, held.low(), held.high(), a.searchTolerance, r.tolerance,
+                    a.windows.empty() ? 0 : a.tightest() + 1, window, static_cast<long long>(r.searchFrames),
+                    r.searchDeaths, r.byHand ? 1 : 0);
     }
     engine::logInfo(formatted("%zu replays analysed in %.1f s on %d threads, %lld frames simulated", results.size(),
                               wall, batch.threads(), simulated));
@@ -252,6 +291,7 @@ int main(int argc, char** argv) {
         if (options.tolerance) return tolerance(game, options);
         if (options.analyse) return analyse(game, options);
         if (options.polish) return polish(game, options);
+        if (options.restate) return restateAll(game, options);
         return options.all ? solveAll(game, options) : solveOne(game, options);
     } catch (const std::exception& e) {
         engine::logError(e.what());

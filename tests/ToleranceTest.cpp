@@ -1,5 +1,6 @@
-// How well a clear holds up when a person plays it: jittered taps, each tap's window, the replay header
-// that states the figure, and the committed clears' stated tolerance.
+// How well a clear holds up when a person plays it: jittered taps of the search's and of the held-out
+// family, each tap's window, the held-out figure and its interval, the replay header that states it, and
+// the committed clears' stated tolerance.
 
 #include <gtest/gtest.h>
 
@@ -12,15 +13,19 @@
 #include <vector>
 
 #include "solver/GameContent.h"
+#include "solver/HeldOut.h"
 #include "solver/ReplayFile.h"
 #include "solver/Script.h"
 #include "solver/SolverOptions.h"
 #include "solver/Tolerance.h"
+#include "solver/TolerantSearch.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using solver::Button;
+using solver::HeldOut;
+using solver::HeldOutFigure;
 using solver::ReplayFile;
 using solver::Script;
 using solver::Tolerance;
@@ -78,21 +83,68 @@ TEST(ScriptShift, GapRuleIsTenFramesPerButton) {
     EXPECT_THROW(Script::fromLines("5 tap But_Run\n14 tap But_Run\n", "t"), std::runtime_error);
 }
 
-TEST(Jitter, RepeatsStaysWithinThreeFramesAndUsesEveryOffset) {
-    std::set<int> seen;
-    for (int run = 0; run < Tolerance::kRuns; ++run) {
-        const auto offsets = Tolerance::jitter(run, 40);
-        EXPECT_EQ(offsets, Tolerance::jitter(run, 40));
-        const auto shorter = Tolerance::jitter(run, 10);
-        EXPECT_TRUE(std::equal(shorter.begin(), shorter.end(), offsets.begin())) << "run " << run;
-        for (int offset : offsets) {
-            EXPECT_GE(offset, -Tolerance::kSpread);
-            EXPECT_LE(offset, Tolerance::kSpread);
-            seen.insert(offset);
+using JitterOf = std::vector<int> (*)(int run, std::size_t taps);
+
+TEST(Jitter, EachFamilyRepeatsStaysWithinThreeFramesAndUsesEveryOffset) {
+    const std::pair<const char*, JitterOf> families[] = {{"search", &Tolerance::jitter},
+                                                         {"held out", &HeldOut::jitter}};
+    for (const auto& [name, jitter] : families) {
+        std::set<int> seen;
+        for (int run = 0; run < Tolerance::kRuns; ++run) {
+            const auto offsets = jitter(run, 40);
+            EXPECT_EQ(offsets, jitter(run, 40)) << name;
+            const auto shorter = jitter(run, 10);
+            EXPECT_TRUE(std::equal(shorter.begin(), shorter.end(), offsets.begin())) << name << " run " << run;
+            for (int offset : offsets) {
+                EXPECT_GE(offset, -Tolerance::kSpread) << name;
+                EXPECT_LE(offset, Tolerance::kSpread) << name;
+                seen.insert(offset);
+            }
         }
+        EXPECT_EQ(seen.size(), 2u * Tolerance::kSpread + 1) << name;
+        EXPECT_NE(jitter(0, 40), jitter(1, 40)) << name;
     }
-    EXPECT_EQ(seen.size(), 2u * Tolerance::kSpread + 1);
-    EXPECT_NE(Tolerance::jitter(0, 40), Tolerance::jitter(1, 40));
+}
+
+// The reported figure holds on plays that chose nothing: none of the held-out plays is one the search
+// plays, whether to choose a clear (its first plays) or to nudge one (its plays from 1000, as many as
+// --nudge-plays asks for).
+TEST(Jitter, HeldOutPlaysAreNoneOfTheSearchsPlays) {
+    constexpr std::size_t kTaps = 40;  // 7^40 offsets: two plays agree only by sharing a seed
+    constexpr int kSearchRuns = 5000;
+    std::set<std::vector<int>> search;
+    for (int run = 0; run < kSearchRuns; ++run) search.insert(Tolerance::jitter(run, kTaps));
+    ASSERT_EQ(search.size(), static_cast<std::size_t>(kSearchRuns));
+    std::set<std::vector<int>> heldOut;
+    for (int run = 0; run < HeldOut::kPlays; ++run) {
+        const auto offsets = HeldOut::jitter(run, kTaps);
+        EXPECT_EQ(search.count(offsets), 0u) << "held-out play " << run << " is one of the search's";
+        heldOut.insert(offsets);
+    }
+    EXPECT_EQ(heldOut.size(), static_cast<std::size_t>(HeldOut::kPlays));
+}
+
+TEST(HeldOutFigure, PercentAndWilsonIntervalAsPublishedTablesGiveThem) {
+    struct Case {
+        int cleared, plays, percent;
+        double low, high;
+        const char* text;
+    } cases[] = {
+        {465, 500, 93, 90.420, 94.924, "93% (465 of 500 held-out plays; 95% interval 90.4% to 94.9%)"},
+        {500, 500, 100, 99.238, 100.0, "100% (500 of 500 held-out plays; 95% interval 99.2% to 100.0%)"},
+        {0, 500, 0, 0.0, 0.762, "0% (0 of 500 held-out plays; 95% interval 0.0% to 0.8%)"},
+        {50, 100, 50, 40.383, 59.617, "50% (50 of 100 held-out plays; 95% interval 40.4% to 59.6%)"},
+        {1, 10, 10, 1.788, 40.415, "10% (1 of 10 held-out plays; 95% interval 1.8% to 40.4%)"},
+        {449, 500, 89, 86.837, 92.157, "89% (449 of 500 held-out plays; 95% interval 86.8% to 92.2%)"},  // 89.8%
+        {499, 500, 99, 98.876, 99.965, "99% (499 of 500 held-out plays; 95% interval 98.9% to 100.0%)"},
+    };
+    for (const Case& c : cases) {
+        const HeldOutFigure figure{c.cleared, c.plays};
+        EXPECT_EQ(figure.percent(), c.percent) << c.text;
+        EXPECT_NEAR(figure.low(), c.low, 0.001) << c.text;
+        EXPECT_NEAR(figure.high(), c.high, 0.001) << c.text;
+        EXPECT_EQ(figure.text(), c.text);
+    }
 }
 
 TEST(ReplayHeader, CarriesToleranceSearchEffortAndAPlannedClearThroughTextAndBack) {
@@ -102,13 +154,16 @@ TEST(ReplayHeader, CarriesToleranceSearchEffortAndAPlannedClearThroughTextAndBac
     file.expectScene = "Load_8";
     file.expectFrame = 400;
     file.tolerance = 93;
+    file.heldOut = HeldOutFigure{465, 500};
     file.searchFrames = 123456;
     file.searchDeaths = 17;
     file.script = scriptOf({{5, Button::Run}, {40, Button::Attack}});
     const std::string text = file.text();
-    EXPECT_NE(text.find("\n# tolerance 93%\n"), std::string::npos);
+    EXPECT_NE(text.find("\n# tolerance 93% (465 of 500 held-out plays; 95% interval 90.4% to 94.9%)\n"),
+              std::string::npos);
     const ReplayFile back = ReplayFile::parse(text, "t");
     EXPECT_EQ(back.tolerance, 93);
+    EXPECT_EQ(back.heldOut, file.heldOut);
     EXPECT_EQ(back.searchFrames, 123456);
     EXPECT_EQ(back.searchDeaths, 17);
     EXPECT_EQ(back.text(), text);
@@ -128,8 +183,23 @@ TEST(ReplayHeader, CarriesToleranceSearchEffortAndAPlannedClearThroughTextAndBac
     const std::string head = "# level 7\n# clock-ms 2000\n# expect Load_8 at frame 400\n";
     EXPECT_EQ(ReplayFile::parse(head, "t").tolerance, -1);
     EXPECT_FALSE(ReplayFile::parse(head, "t").byHand);
-    for (const char* bad :
-         {"# tolerance 93\n", "# tolerance 101%\n", "# tolerance x%\n", "# search 5 frames\n", "# planned by\n"}) {
+    // An older clear's bare figure is read as it stands, and says it is no held-out one.
+    const ReplayFile bare = ReplayFile::parse(head + "# tolerance 88%\n", "t");
+    EXPECT_EQ(bare.tolerance, 88);
+    EXPECT_FALSE(bare.heldOut.has_value());
+    EXPECT_NE(bare.text().find("\n# tolerance 88%\n"), std::string::npos);
+    for (const char* bad : {
+             "# tolerance 93\n",
+             "# tolerance 101%\n",
+             "# tolerance x%\n",
+             "# tolerance\n",
+             "# tolerance 95% (465 of 500 held-out plays; 95% interval 90.4% to 94.9%)\n",  // not its counts' figure
+             "# tolerance 93% (465 of 500 held-out plays; 95% interval 90.0% to 99.0%)\n",  // nor their interval
+             "# tolerance 93% (465 of 500 held-out plays)\n",
+             "# tolerance 100% (501 of 500 held-out plays; 95% interval 99.2% to 100.0%)\n",
+             "# search 5 frames\n",
+             "# planned by\n",
+         }) {
         try {
             ReplayFile::parse(head + bad, "odd.txt");
             ADD_FAILURE() << "accepted " << bad;
@@ -147,6 +217,7 @@ TEST(ToleranceOptions, FileCommandsTakeTheLevelFromTheHeaderAndComeOneAtATime) {
     EXPECT_EQ(parseSolverOptions({"--polish", "dir", "--budget", "30"}).budgetSeconds, 30.0);
     EXPECT_FALSE(parseSolverOptions({"--polish", "dir"}).nudgePlays.has_value());
     EXPECT_EQ(parseSolverOptions({"--polish", "dir", "--nudge-plays", "300"}).nudgePlays, 300);
+    EXPECT_TRUE(parseSolverOptions({"--restate", "dir", "--jobs", "4"}).restate.has_value());
     const std::vector<std::vector<std::string>> wrong{
         {"--tolerance", "a.txt", "--level", "3"},
         {"--tolerance", "a.txt", "--analyse", "dir"},
@@ -157,6 +228,9 @@ TEST(ToleranceOptions, FileCommandsTakeTheLevelFromTheHeaderAndComeOneAtATime) {
         {"--trace", "a.txt", "--jitter", "-1"},
         {"--polish", "dir", "--nudge-plays", "0"},
         {"--tolerance", "a.txt", "--nudge-plays", "300"},
+        {"--restate", "dir", "--polish", "dir"},
+        {"--restate", "dir", "--level", "2"},
+        {"--restate", "dir", "--nudge-plays", "300"},
     };
     for (const auto& args : wrong) EXPECT_THROW(parseSolverOptions(args), solver::UsageError) << args[0];
 }
@@ -193,14 +267,29 @@ TEST(Tolerance, TapWindowEndsWhereMovingTheTapFurtherLosesTheClear) {
     GTEST_SKIP() << "every tap of " << ReplayFile::fileName(replay.level, 1) << " moves the whole reach";
 }
 
-// The stated figure of the shortest levels' clears, measured again; the small margin leaves room for a
-// change to the engine that moves a rare jittered play across the line.
-TEST(CommittedTolerance, ShortestLevelsHoldTheToleranceTheirHeadersState) {
+// The search keeps a clear by its own plays and reports it on the held-out ones: what it reports is what
+// HeldOut measures of the clear it kept, not the figure it chose by.
+TEST(TolerantSearch, ReportsTheHeldOutFigureOfTheClearItKept) {
+    solver::SolveLimits limits;
+    limits.budgetSeconds = 1.0;
+    const solver::TolerantClear found = solver::TolerantSearch(game(), 25, 3000, limits).run();
+    ASSERT_TRUE(found.clear.cleared);
+    EXPECT_EQ(found.tolerance, HeldOut(game(), 25, 3000).measure(found.clear.script));
+    EXPECT_EQ(found.tolerance.plays, HeldOut::kPlays);
+    EXPECT_EQ(found.searchTolerance, Tolerance(game(), 25, 3000).percent(found.clear.script));
+}
+
+// The held-out figure every committed clear states, measured again on all of its held-out plays for the
+// shortest levels (the longer ones would take minutes: tools/difficulty measures them all); the small
+// margin leaves room for a change to the engine that moves a rare jittered play across the line.
+TEST(CommittedTolerance, ShortestLevelsHoldTheHeldOutToleranceTheirHeadersState) {
     constexpr int kMargin = 2;
     for (const ReplayFile& replay : shortestClears(3)) {
-        ASSERT_GE(replay.tolerance, 0) << "level " << replay.level << " states no tolerance";
-        const Tolerance tolerance(game(), replay.level, replay.clockMs);
-        EXPECT_NEAR(tolerance.percent(replay.script), replay.tolerance, kMargin) << "level " << replay.level;
+        ASSERT_TRUE(replay.heldOut.has_value()) << "level " << replay.level << " states no held-out tolerance";
+        ASSERT_EQ(replay.heldOut->plays, HeldOut::kPlays) << "level " << replay.level;
+        const HeldOutFigure measured = HeldOut(game(), replay.level, replay.clockMs).measure(replay.script);
+        EXPECT_NEAR(measured.cleared, replay.heldOut->cleared, kMargin * HeldOut::kPlays / 100)
+            << "level " << replay.level << ": " << measured.text();
     }
 }
 

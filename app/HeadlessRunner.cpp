@@ -2,12 +2,15 @@
 
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "app/FirstScene.h"
 #include "app/InputScript.h"
+#include "app/SavesFolder.h"
 #include "app/ScriptPlayer.h"
+#include "editor/MyLevels.h"
 #include "engine/Content.h"
 #include "engine/HeadlessSession.h"
 #include "engine/Log.h"
@@ -63,7 +66,10 @@ int runHeadless(const Options& options, const engine::Content& content, const en
     const std::optional<FirstScene> first = firstScene(options, content);
     if (!first) return 2;
 
-    engine::HeadlessSession session(content, registry, store, configFrom(options));
+    const std::unique_ptr<engine::EntryStore> myLevels = openMyLevels(options, editor::kMyLevelLimits);
+    engine::HeadlessConfig config = configFrom(options);
+    config.entries = myLevels.get();
+    engine::HeadlessSession session(content, registry, store, config);
     session.start(first->name, first->prepare);
     int traced = 0;
     // At most one scene load a frame (and startScene's before the first), so the latest is the only new one.

@@ -18,13 +18,14 @@
 #include "app/FirstScene.h"
 #include "app/InputScript.h"
 #include "app/KeyBindings.h"
+#include "app/SavesFolder.h"
 #include "app/ScriptPlayer.h"
 #include "app/WindowInput.h"
 #include "app/WindowPlacement.h"
+#include "editor/MyLevels.h"
 #include "engine/Clock.h"
 #include "engine/Content.h"
 #include "engine/Engine.h"
-#include "engine/FileSettingsStore.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/sdl/LoadError.h"
@@ -100,6 +101,7 @@ struct WindowRunner::Parts {
         // The game first, then what it draws and plays with, then SDL itself.
         input.reset();
         game.reset();
+        myLevels.reset();
         drawer.reset();
         ads.reset();
         device.reset();
@@ -149,6 +151,7 @@ struct WindowRunner::Parts {
     std::unique_ptr<engine::SdlGamepads> pads;
     std::unique_ptr<engine::SdlDevice> device;
     std::unique_ptr<engine::LocalAdService> ads;
+    std::unique_ptr<engine::EntryStore> myLevels;
     std::unique_ptr<engine::SdlRenderer> drawer;
     std::unique_ptr<engine::Engine> game;
     std::unique_ptr<WindowInput> input;
@@ -240,11 +243,9 @@ void WindowRunner::Parts::setFullScreen(bool full) {
 
 std::optional<std::filesystem::path> WindowRunner::Parts::keysFile() const {
     // The bindings live beside the settings in use; a store kept in memory has none.
-    if (options.freshStore) return std::nullopt;
-    const std::optional<std::filesystem::path> settings =
-        options.store ? options.store : engine::FileSettingsStore::defaultPath();
-    if (!settings) return std::nullopt;
-    return settings->parent_path() / "keys.txt";
+    const std::optional<std::filesystem::path> folder = savesFolder(options);
+    if (!folder) return std::nullopt;
+    return *folder / "keys.txt";
 }
 
 void WindowRunner::Parts::loadFiles() {
@@ -384,11 +385,12 @@ int WindowRunner::open() {
     p.device = std::make_unique<engine::SdlDevice>(
         engine::SdlDevice::Settings{p.options.android, p.options.network, p.options.shake}, *p.pads);
     p.ads = std::make_unique<engine::LocalAdService>(*p.audio);
+    p.myLevels = openMyLevels(p.options, editor::kMyLevelLimits);
     p.drawer = std::make_unique<engine::SdlRenderer>(p.renderer, *p.sprites, *p.text);
     engine::Clock& clock = p.options.input ? static_cast<engine::Clock&>(p.scriptClock) : p.systemClock;
-    p.game = std::make_unique<engine::Engine>(p.content, p.registry,
-                                              engine::Platform{p.store, *p.device, *p.ads, *p.audio, clock},
-                                              static_cast<std::uint32_t>(clock.milliseconds()));
+    p.game = std::make_unique<engine::Engine>(
+        p.content, p.registry, engine::Platform{p.store, *p.device, *p.ads, *p.audio, clock, *p.myLevels},
+        static_cast<std::uint32_t>(clock.milliseconds()));
     const std::optional<std::filesystem::path> keys = p.keysFile();
     p.input = std::make_unique<WindowInput>(*p.game, *p.ads, keys ? KeyBindings::fromFile(*keys) : KeyBindings());
     p.updateViewport();

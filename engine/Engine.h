@@ -11,6 +11,7 @@
 #include "engine/AudioOutput.h"
 #include "engine/Clock.h"
 #include "engine/DeviceServices.h"
+#include "engine/EntryStore.h"
 #include "engine/Input.h"
 #include "engine/Lifecycle.h"
 #include "engine/Music.h"
@@ -30,6 +31,8 @@ struct Platform {
     AdService& ads;
     AudioOutput& audio;
     const Clock& clock;
+    /// Named texts the player keeps beside the settings.
+    EntryStore& entries;
 };
 
 /// A scene load that took effect at the end of `frame`.
@@ -80,6 +83,7 @@ public:
 
     Input& input() { return input_; }
     SettingsStore& store() { return platform_.store; }
+    EntryStore& entries() { return platform_.entries; }
     DeviceServices& device() { return platform_.device; }
     AdService& ads() { return platform_.ads; }
     AudioOutput& audio() { return platform_.audio; }

@@ -1,5 +1,6 @@
 #include "engine/FileSettingsStore.h"
 
+#include "engine/AtomicFile.h"
 #include "engine/Log.h"
 #include "engine/RegularFile.h"
 #include "engine/SettingsKey.h"
@@ -8,7 +9,6 @@
 #include <cassert>
 #include <cerrno>
 #include <charconv>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -20,10 +20,6 @@
 #include <system_error>
 #include <unistd.h>
 
-#ifdef __EMSCRIPTEN__
-#include <emscripten.h>
-#endif
-
 namespace engine {
 
 namespace fs = std::filesystem;
@@ -31,19 +27,6 @@ namespace fs = std::filesystem;
 namespace {
 
 using Values = std::map<std::string, int, std::less<>>;
-
-// mkstemp replaces the six X; leftovers are recognised by this prefix and length.
-constexpr std::string_view kTempInfix = ".tmp-";
-constexpr std::string_view kTempPattern = "XXXXXX";
-
-#ifdef __EMSCRIPTEN__
-// In the browser the settings folder is kept in memory over IndexedDB: the page copies it across.
-// clang-format off
-EM_JS(void, tellPageStoreWritten, (), { if (Module.hopshotStoreWritten) Module.hopshotStoreWritten(); });
-// clang-format on
-#else
-void tellPageStoreWritten() {}
-#endif
 
 std::string errnoText(int error) { return std::strerror(error); }
 
@@ -209,81 +192,15 @@ std::optional<fs::path> renameAside(const fs::path& path, std::string& error) {
     return placeAside(path, error, [&path](const fs::path& aside) { return renameWithoutReplacing(path, aside); });
 }
 
-bool isLeftoverTemporary(const std::string& name, const std::string& prefix) {
-    return name.size() == prefix.size() + kTempPattern.size() && name.starts_with(prefix);
-}
-
 // A save killed before its rename leaves its temporary file behind; nothing else reads those.
 void removeLeftoverTemporaries(const fs::path& path) {
-    const std::string prefix = path.filename().string() + std::string(kTempInfix);
+    const std::string file = path.filename().string();
     std::error_code error;
     for (const auto& entry : fs::directory_iterator(folderOf(path), error)) {
-        if (entry.is_regular_file(error) && isLeftoverTemporary(entry.path().filename().string(), prefix)) {
+        if (entry.is_regular_file(error) && isLeftoverTemporary(entry.path().filename().string(), file)) {
             fs::remove(entry.path(), error);
         }
     }
-}
-
-bool writeAll(int fd, std::string_view data) {
-    while (!data.empty()) {
-        const ssize_t count = ::write(fd, data.data(), data.size());
-        if (count < 0 && errno == EINTR) {
-            continue;
-        }
-        if (count <= 0) {
-            return false;
-        }
-        data.remove_prefix(static_cast<std::size_t>(count));
-    }
-    return true;
-}
-
-// Makes the rename itself durable. The file is whole either way, so a failure here is not reported.
-void syncFolder(const fs::path& folder) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
-}
-
-// Writes the temporary file completely and durably; returns the problem, or nothing on success.
-std::optional<std::string> writeDurably(int fd, std::string_view content) {
-    if (!writeAll(fd, content)) {
-        return "cannot write: " + errnoText(errno);
-    }
-    if (::fsync(fd) != 0) {
-        return "cannot flush: " + errnoText(errno);
-    }
-    return std::nullopt;
-}
-
-// Replaces `path` with `content` so that the file on disk is always either the old or the new one.
-std::optional<std::string> replaceFileAtomically(const fs::path& path, const std::string& content) {
-    const fs::path folder = folderOf(path);
-    std::error_code folderError;
-    fs::create_directories(folder, folderError);
-    if (folderError) {
-        return "cannot create folder " + folder.string() + ": " + folderError.message();
-    }
-    std::string temporary = path.string() + std::string(kTempInfix) + std::string(kTempPattern);
-    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
-    if (fd < 0) {
-        return "cannot create a file in " + folder.string() + ": " + errnoText(errno);
-    }
-    std::optional<std::string> problem = writeDurably(fd, content);
-    if (::close(fd) != 0 && !problem) {
-        problem = "cannot close: " + errnoText(errno);
-    }
-    if (!problem && ::rename(temporary.c_str(), path.c_str()) != 0) {
-        problem = "cannot rename: " + errnoText(errno);
-    }
-    if (problem) {
-        ::unlink(temporary.c_str());
-        return problem;
-    }
-    syncFolder(folder);
-    return std::nullopt;
 }
 
 // Writes `content` durably to a new file `to`; returns 0 or the errno value (EEXIST when `to` exists).
@@ -306,17 +223,6 @@ int writeNewFile(const fs::path& to, std::string_view content) {
 // Keeps a copy of the file's original bytes aside, leaving the file itself in place until it is replaced.
 std::optional<fs::path> copyAside(const fs::path& path, std::string_view original, std::string& error) {
     return placeAside(path, error, [original](const fs::path& aside) { return writeNewFile(aside, original); });
-}
-
-// Past a file-size limit the kernel would kill the game on its next save: let the write fail instead, as
-// a full disk makes it, and keep playing. A handler someone else installed is left alone.
-void surviveFileSizeLimit() {
-#ifdef SIGXFSZ
-    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
-    if (previous != SIG_DFL && previous != SIG_ERR) {
-        std::signal(SIGXFSZ, previous);
-    }
-#endif
 }
 
 }  // namespace
@@ -444,7 +350,7 @@ void FileSettingsStore::keepOriginalAside(const std::string& original, const std
 void FileSettingsStore::save() {
     const auto problem = replaceFileAtomically(file_, formatSettings(values_));
     if (!problem) {
-        tellPageStoreWritten();
+        tellPageSavesChanged();
         return;
     }
     if (warnedSaveFailure_) {

@@ -16,7 +16,9 @@ HeadlessSession::HeadlessSession(const Content& content, const BehaviourRegistry
       device_(log_, config.android, config.network),
       audio_(log_),
       ads_(log_, config.ads, config.adResult),
-      engine_(content, registry, Platform{store_, device_, ads_, audio_, clock_},
+      memoryEntries_(config.memoryEntryLimits),
+      engine_(content, registry,
+              Platform{store_, device_, ads_, audio_, clock_, config.entries ? *config.entries : memoryEntries_},
               static_cast<std::uint32_t>(config.clockMs)) {
     log_.keep = config.keepEvents;
     engine_.keepSceneLoads(config.keepEvents);

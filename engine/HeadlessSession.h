@@ -9,6 +9,7 @@
 #include "engine/Engine.h"
 #include "engine/EventLog.h"
 #include "engine/HeadlessDevice.h"
+#include "engine/MemoryEntryStore.h"
 #include "engine/RecordingAudio.h"
 #include "engine/ScriptedAdService.h"
 
@@ -25,6 +26,9 @@ struct HeadlessConfig {
     /// Keep the clips, music events, vibrations, adverts and scene loads for dump(); a run that dumps
     /// nothing turns it off, so its memory stays flat however long it runs.
     bool keepEvents = true;
+    /// The player's kept entries; none gives an empty store in memory, within the limits below.
+    EntryStore* entries = nullptr;
+    EntryLimits memoryEntryLimits{64, 4096};
 };
 
 /// The engine without a window: fixed frame time, a virtual clock, recorded sound, vibration and adverts,
@@ -53,6 +57,7 @@ public:
     HeadlessDevice& device() { return device_; }
     ScriptedAdService& ads() { return ads_; }
     SettingsStore& store() { return store_; }
+    EntryStore& entries() { return engine_.entries(); }
     /// The whole state: frames, scene, time scale, store, scene loads, clips, music (the track playing,
     /// whether it is paused, and every start, stop, pause and resume), vibrations, adverts, quit,
     /// whether the app is suspended and its sound paused, and every living object.
@@ -66,6 +71,7 @@ private:
     HeadlessDevice device_;
     RecordingAudio audio_;
     ScriptedAdService ads_;
+    MemoryEntryStore memoryEntries_;
     Engine engine_;
     int nextFinger_ = 1;
 };

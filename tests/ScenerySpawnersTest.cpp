@@ -12,6 +12,7 @@
 #include "engine/Engine.h"
 #include "engine/EventLog.h"
 #include "engine/HeadlessDevice.h"
+#include "engine/MemoryEntryStore.h"
 #include "engine/RecordingAudio.h"
 #include "engine/ScriptedAdService.h"
 
@@ -202,7 +203,8 @@ TEST_P(SceneryFallingObjects, DrawsMoveThePointAndCountTheCopies) {
     engine::HeadlessDevice device(log, false, true);
     engine::RecordingAudio audio(log);
     engine::ScriptedAdService ads(log, engine::ScriptedAdService::Availability::Ready, engine::ShowResult::Finished);
-    engine::Engine game(f.content, f.registry, engine::Platform{f.store, device, ads, audio, clock}, 1);
+    engine::MemoryEntryStore entries({1, 1});
+    engine::Engine game(f.content, f.registry, engine::Platform{f.store, device, ads, audio, clock, entries}, 1);
     game.startScene("S");
     size_t before = 0;
     for (size_t i = 0; i < c.steps.size(); ++i) {

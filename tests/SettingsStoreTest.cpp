@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "ChildProcess.h"
+
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -30,6 +32,8 @@
 
 namespace {
 
+using testing_support::ChildResult;
+using testing_support::runInChild;
 namespace fs = std::filesystem;
 using Entries = std::vector<std::pair<std::string, int>>;
 
@@ -225,38 +229,6 @@ TEST_F(SettingsStoreFile, TemporariesLeftByAnInterruptedSaveAreRemovedOnOpen) {
     EXPECT_EQ(store.get("Schet"), 1);
     EXPECT_EQ(fileNamesIn(dir.path()),
               (std::vector<std::string>{"other.txt.tmp-a1B2c3", "settings.txt", "settings.txt.tmp-notmine"}));
-}
-
-struct ChildResult {
-    int exitCode = -1;
-    std::string log;
-};
-
-// Runs `body` in a child process whose standard error is collected; its return value is the exit code.
-template <typename Body>
-ChildResult runInChild(Body body) {
-    int pipeEnds[2];
-    if (::pipe(pipeEnds) != 0) {
-        return {};
-    }
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::dup2(pipeEnds[1], STDERR_FILENO);
-        ::close(pipeEnds[0]);
-        ::close(pipeEnds[1]);
-        ::_exit(body());
-    }
-    ::close(pipeEnds[1]);
-    ChildResult result;
-    char buffer[1024];
-    for (ssize_t count; (count = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0;) {
-        result.log.append(buffer, static_cast<std::size_t>(count));
-    }
-    ::close(pipeEnds[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return result;
 }
 
 struct CorruptCase {

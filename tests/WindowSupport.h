@@ -18,6 +18,7 @@
 #include "engine/Engine.h"
 #include "engine/EventLog.h"
 #include "engine/HeadlessDevice.h"
+#include "engine/MemoryEntryStore.h"
 #include "engine/MemorySettingsStore.h"
 #include "engine/RecordingAudio.h"
 #include "engine/sdl/LocalAdService.h"
@@ -108,9 +109,10 @@ struct AdvertRig {
         : device(log, android, true),
           audio(log),
           ads(audio),
-          game(content, registry, engine::Platform{store, device, ads, audio, clock}, 1) {}
+          game(content, registry, engine::Platform{store, device, ads, audio, clock, myLevels}, 1) {}
 
     engine::MemorySettingsStore store;
+    engine::MemoryEntryStore myLevels{{1, 1}};
     engine::EventLog log;
     engine::VirtualClock clock{1000};
     engine::HeadlessDevice device;

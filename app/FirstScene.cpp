@@ -3,8 +3,7 @@
 #include "app/Options.h"
 #include "engine/Content.h"
 #include "engine/Log.h"
-#include "engine/Scene.h"
-#include "levels/GenLevel.h"
+#include "levels/GivenMap.h"
 #include "levels/MapCode.h"
 
 namespace app {
@@ -20,12 +19,7 @@ std::optional<FirstScene> firstScene(const Options& options, const engine::Conte
             return std::nullopt;
         }
         first.name = levels::styleScene(design.style);
-        first.prepare = [cells = design.cells](engine::Scene& scene) {
-            if (levels::GenLevel* builder = levels::GenLevel::of(scene)) {
-                builder->nember_level = 0;
-                builder->useMap(cells);
-            }
-        };
+        first.prepare = levels::playGivenMap(design.cells, "Main");
     } else {
         first.name = options.scene.value_or(content.findScene("Main") ? "Main" : "Load_0");
     }

@@ -78,11 +78,11 @@ struct ExitFlow {
 
     /// Raises "MaxLevel" to the next level when the value read at start is lower, then loads the next scene
     /// of the class's table (nothing for a level outside it). A level of a map given at run time records
-    /// nothing and goes back to the main menu.
+    /// nothing and goes back to where the map came from (the main menu, the editor).
     template <class X>
     static void leave(X& x) {
         if (const GenLevel* builder = GenLevel::of(x.scene()); builder && builder->playsGivenMap()) {
-            x.engine().loadScene("Main");
+            x.engine().loadScene(builder->leadsBackTo());
             return;
         }
         // Compared with the value read at start, which stays as it was: replaying a level never lowers it.

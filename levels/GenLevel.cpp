@@ -30,57 +30,62 @@ struct CellCode {
     engine::TemplateRef GenLevel::*variant;
     bool onFill;
     engine::Vec2 offset;
+    const char* field;  // the name of `what`
 };
 
 using G = GenLevel;
 constexpr engine::Vec2 kAtCell{0.0f, 0.0f};
 constexpr engine::Vec2 kExitOffset{0.0f, 0.2f};
 
+// Each row names its field twice: as a member and as the text that content and pictures use.
+#define CELL(code, what, ...) \
+    { code, &G::what, __VA_ARGS__, #what }
 const CellCode kCellCodes[] = {
-    {1, &G::Block_1, nullptr, false, kAtCell},
-    {2, &G::Block_2, nullptr, false, kAtCell},
-    {3, &G::Block_3, nullptr, false, kAtCell},
-    {4, &G::Block_4, nullptr, false, kAtCell},
-    {5, &G::Block_5, nullptr, false, kAtCell},
-    {6, &G::Block_6, nullptr, false, kAtCell},
-    {7, &G::Vrag_g, &G::Vrag_g_v2, true, kAtCell},
-    {8, &G::Vrag_g, &G::Vrag_g_v2, false, kAtCell},
-    {9, &G::Vrag_r, &G::Vrag_r_v2, true, kAtCell},
-    {10, &G::Vrag_r, &G::Vrag_r_v2, false, kAtCell},
-    {11, &G::Vrag_gr, &G::Vrag_gr_v2, true, kAtCell},
-    {12, &G::Vrag_gr, &G::Vrag_gr_v2, false, kAtCell},
-    {13, &G::Vrag_red, &G::Vrag_red_v2, true, kAtCell},
-    {14, &G::Vrag_red, &G::Vrag_red_v2, false, kAtCell},
-    {15, &G::Vrag_sinii, &G::Vrag_sinii_v2, true, kAtCell},
-    {16, &G::Vrag_sinii, &G::Vrag_sinii_v2, false, kAtCell},
-    {17, &G::Vrag_fioletovii, &G::Vrag_fioletovii_v2, true, kAtCell},
-    {18, &G::Vrag_fioletovii, &G::Vrag_fioletovii_v2, false, kAtCell},
-    {19, &G::Vrag_Serii, nullptr, false, kAtCell},
-    {20, &G::Vrag_Serii, nullptr, true, kAtCell},
-    {21, &G::Vrag_Geltii, nullptr, true, kAtCell},
-    {22, &G::Vrag_Sirenevii, nullptr, true, kAtCell},
-    {23, &G::Vrag_Sirenevii, nullptr, false, kAtCell},
-    {50, &G::Block_Exit, nullptr, false, kExitOffset},
-    {51, &G::Block_Exit_2, nullptr, false, kExitOffset},
-    {52, &G::Block_Exit_3, nullptr, false, kExitOffset},
-    {53, &G::Block_Exit_4, nullptr, false, kExitOffset},
-    {54, &G::Block_Exit_5, nullptr, false, kExitOffset},
-    {55, &G::Block_Exit_6, nullptr, false, kExitOffset},
-    {56, &G::Block_Exit_7, nullptr, false, kExitOffset},
-    {57, &G::Block_Exit_8, nullptr, false, kExitOffset},
-    {58, &G::Block_Exit_9, nullptr, false, kExitOffset},
-    {80, &G::Derevo, nullptr, false, {0.6f, 0.6f}},
-    {81, &G::List_1, nullptr, false, kAtCell},
-    {82, &G::List_2, nullptr, false, kAtCell},
-    {83, &G::Derevo_2, nullptr, false, {-0.2f, 0.6f}},
-    {84, &G::Derevo_3, nullptr, false, {0.0f, 0.4f}},
-    {85, &G::Derevo_4, nullptr, false, {0.0f, 0.4f}},
-    {86, &G::Derevo_5, nullptr, false, {0.0f, 0.4f}},
-    {87, &G::Shipi, nullptr, true, {0.0f, 0.1f}},
-    {88, &G::Point_1, nullptr, true, kAtCell},
-    {89, &G::Point_2, nullptr, true, kAtCell},
-    {90, &G::Point_3, nullptr, false, kAtCell},
+    CELL(1, Block_1, nullptr, false, kAtCell),
+    CELL(2, Block_2, nullptr, false, kAtCell),
+    CELL(3, Block_3, nullptr, false, kAtCell),
+    CELL(4, Block_4, nullptr, false, kAtCell),
+    CELL(5, Block_5, nullptr, false, kAtCell),
+    CELL(6, Block_6, nullptr, false, kAtCell),
+    CELL(7, Vrag_g, &G::Vrag_g_v2, true, kAtCell),
+    CELL(8, Vrag_g, &G::Vrag_g_v2, false, kAtCell),
+    CELL(9, Vrag_r, &G::Vrag_r_v2, true, kAtCell),
+    CELL(10, Vrag_r, &G::Vrag_r_v2, false, kAtCell),
+    CELL(11, Vrag_gr, &G::Vrag_gr_v2, true, kAtCell),
+    CELL(12, Vrag_gr, &G::Vrag_gr_v2, false, kAtCell),
+    CELL(13, Vrag_red, &G::Vrag_red_v2, true, kAtCell),
+    CELL(14, Vrag_red, &G::Vrag_red_v2, false, kAtCell),
+    CELL(15, Vrag_sinii, &G::Vrag_sinii_v2, true, kAtCell),
+    CELL(16, Vrag_sinii, &G::Vrag_sinii_v2, false, kAtCell),
+    CELL(17, Vrag_fioletovii, &G::Vrag_fioletovii_v2, true, kAtCell),
+    CELL(18, Vrag_fioletovii, &G::Vrag_fioletovii_v2, false, kAtCell),
+    CELL(19, Vrag_Serii, nullptr, false, kAtCell),
+    CELL(20, Vrag_Serii, nullptr, true, kAtCell),
+    CELL(21, Vrag_Geltii, nullptr, true, kAtCell),
+    CELL(22, Vrag_Sirenevii, nullptr, true, kAtCell),
+    CELL(23, Vrag_Sirenevii, nullptr, false, kAtCell),
+    CELL(50, Block_Exit, nullptr, false, kExitOffset),
+    CELL(51, Block_Exit_2, nullptr, false, kExitOffset),
+    CELL(52, Block_Exit_3, nullptr, false, kExitOffset),
+    CELL(53, Block_Exit_4, nullptr, false, kExitOffset),
+    CELL(54, Block_Exit_5, nullptr, false, kExitOffset),
+    CELL(55, Block_Exit_6, nullptr, false, kExitOffset),
+    CELL(56, Block_Exit_7, nullptr, false, kExitOffset),
+    CELL(57, Block_Exit_8, nullptr, false, kExitOffset),
+    CELL(58, Block_Exit_9, nullptr, false, kExitOffset),
+    CELL(80, Derevo, nullptr, false, {0.6f, 0.6f}),
+    CELL(81, List_1, nullptr, false, kAtCell),
+    CELL(82, List_2, nullptr, false, kAtCell),
+    CELL(83, Derevo_2, nullptr, false, {-0.2f, 0.6f}),
+    CELL(84, Derevo_3, nullptr, false, {0.0f, 0.4f}),
+    CELL(85, Derevo_4, nullptr, false, {0.0f, 0.4f}),
+    CELL(86, Derevo_5, nullptr, false, {0.0f, 0.4f}),
+    CELL(87, Shipi, nullptr, true, {0.0f, 0.1f}),
+    CELL(88, Point_1, nullptr, true, kAtCell),
+    CELL(89, Point_2, nullptr, true, kAtCell),
+    CELL(90, Point_3, nullptr, false, kAtCell),
 };
+#undef CELL
 
 // "map_<n>": the dump and content name of map n, kept for the whole program as the visitors want.
 const char* mapFieldName(int n) {
@@ -108,7 +113,16 @@ GenLevel* GenLevel::of(const engine::Scene& scene) {
     return root ? root->behaviour<GenLevel>() : nullptr;
 }
 
-void GenLevel::useMap(const LevelMap& given) { given_ = given; }
+void GenLevel::useMap(const LevelMap& given, const std::string& leadsBackTo) {
+    given_ = given;
+    leadsBackTo_ = leadsBackTo;
+}
+
+std::optional<GenLevel::Placement> GenLevel::placementOf(float code) {
+    for (const CellCode& cell : kCellCodes)
+        if (cell.code == code) return Placement{cell.field, cell.onFill, cell.offset};
+    return std::nullopt;
+}
 
 void GenLevel::fields(engine::FieldVisitor& v) {
     HOPSHOT_FIELD(v, Public, Point_1);

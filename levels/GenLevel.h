@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "engine/Behaviour.h"
 #include "engine/Refs.h"
@@ -39,7 +40,8 @@ private:
     /// The built-in maps, map n at [n - 1]; dumped as map_1 to map_<kMaps>.
     float maps[kMaps][kRows][kColumns];
     float map[kRows][kColumns] = {};
-    std::optional<LevelMap> given_;  // not a field: the working map shows what was built
+    std::optional<LevelMap> given_;  // not fields: the working map shows what was built
+    std::string leadsBackTo_;
 
 public:
     /// `nember_level` of the scene's level root (the object tagged "POL"), or 0 when the scene has none.
@@ -59,10 +61,23 @@ public:
     /// Builds `given` instead of built-in map `nember_level`: a map that is none of the built-in ones (one
     /// made at run time), laid out by the same builder in any level scene. Call it before the root's first
     /// frame, as Engine::loadScene's preparation of the scene. The level number stays what the scene sets;
-    /// such a level records no progress and its exit leads back to "Main" (levels/ExitFlow.h).
-    void useMap(const LevelMap& given);
+    /// such a level records no progress and its exit leads back to `leadsBackTo` (levels/ExitFlow.h).
+    void useMap(const LevelMap& given, const std::string& leadsBackTo = "Main");
     /// Whether this level builds a map given to useMap.
     bool playsGivenMap() const { return given_.has_value(); }
+    /// Where the exit of a map given to useMap leads.
+    const std::string& leadsBackTo() const { return leadsBackTo_; }
+
+    /// What the builder places for a cell code, for pictures of a map that is not built (the editor's grid):
+    /// the template field of the code's object (the base template for the enemies with a variant), whether a
+    /// fill tile (Block_6) goes under it, and the object's offset from the cell point. Nothing for a code that
+    /// places nothing.
+    struct Placement {
+        std::string field;
+        bool onFill;
+        engine::Vec2 offset;
+    };
+    static std::optional<Placement> placementOf(float code);
 
     /// Copies map `nember_level` into `map` (or the map given to useMap); for a number without a map `map`
     /// stays all 0.

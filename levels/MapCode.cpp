@@ -72,8 +72,7 @@ bool nameCharacter(char ch) {
 void checkName(const std::string& name) {
     if (name.size() > kMaxMapNameLength)
         throw MapCodeError("the name is longer than " + std::to_string(kMaxMapNameLength) + " characters");
-    for (char ch : name)
-        if (!nameCharacter(ch)) throw MapCodeError("the name may hold only letters, digits, spaces and - _ .");
+    if (!isMapName(name)) throw MapCodeError("the name may hold only letters, digits, spaces and - _ .");
 }
 
 void checkStyle(int style) {
@@ -139,6 +138,13 @@ int indexBits(std::size_t codes) {
 }
 
 }  // namespace
+
+bool isMapName(std::string_view name) {
+    if (name.size() > kMaxMapNameLength) return false;
+    for (char ch : name)
+        if (!nameCharacter(ch)) return false;
+    return true;
+}
 
 int styleOfLevel(int n) {
     int style = 0;

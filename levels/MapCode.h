@@ -27,6 +27,8 @@ std::string styleScene(int style);
 
 /// At most this many characters in a name: letters, digits, space and - _ .
 inline constexpr std::size_t kMaxMapNameLength = 24;
+/// Whether a code can hold this name: at most kMaxMapNameLength of those characters.
+bool isMapName(std::string_view name);
 /// No code is longer: a decoder refuses a longer text before it reads it.
 inline constexpr std::size_t kMaxMapCodeLength = 400;
 

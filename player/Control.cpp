@@ -106,11 +106,11 @@ void Control::leaveStep() {
         Timer_exit -= 0.1f;
     } else if (Smerti_schet < kDeathsBeforeAdvert) {
         engine().store().set(game::kSmertiSchet, Smerti_schet + 1);
-        engine().loadScene("Levels");
+        engine().loadScene(leaveTo_);
     } else if (engine().device().networkReachable()) {
         Show();
     } else {
-        engine().loadScene("Levels");
+        engine().loadScene(leaveTo_);
     }
 }
 
@@ -156,7 +156,7 @@ void Control::press(const std::string& name) {
     } else if (name == "But_Menu") {
         clickIfSoundOn();
         vibrateIfOn();
-        engine().loadScene("Levels");
+        engine().loadScene(leaveTo_);
     } else if (name == "virtual_button") {
         engine().store().set(game::kSchetLive, kVirtualLives);
     }
@@ -223,8 +223,10 @@ void Control::Show() {
 void Control::HandleShowResult(engine::ShowResult result) {
     if (result == engine::ShowResult::Finished || result == engine::ShowResult::Skipped)
         engine().store().set(game::kSmertiSchet, 0);
-    engine().loadScene("Levels");
+    engine().loadScene(leaveTo_);
 }
+
+void Control::leadBackTo(const std::string& scene) { leaveTo_ = scene; }
 
 player::Character* Control::player() { return player::Character::in(scene()); }
 

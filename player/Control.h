@@ -54,6 +54,7 @@ public:
 
 private:
     int Smerti_schet = 0;
+    std::string leaveTo_ = "Levels";  // not a field: the same for every built-in level
 
 public:
     void fields(engine::FieldVisitor& v) override;
@@ -70,6 +71,9 @@ public:
 
     /// Shows the "video" advert when the service is ready; its result arrives in HandleShowResult.
     void Show();
+    /// Where leaving the level goes (the menu button, the end of the player's life, after the advert):
+    /// the level select unless a level of a map made at run time is sent back where it came from.
+    void leadBackTo(const std::string& scene);
 
 private:
     /// Finished or skipped resets the death count; every outcome returns to the level select.

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "levels/MapCode.h"
+#include "levels/MapRules.h"
+
+namespace editor {
+
+/// The map being made in the editor, with the history of its changes. There is one for the whole run of
+/// the program (EditorSession::shared()): it outlives every scene, so the map is still there when the
+/// editor opens again after a play of it, a trip to the menus or a check.
+///
+/// Every change is one step of the history that undo takes back, except the paints of a stroke (a finger
+/// dragged over the grid), which are one step together. A change that changes nothing is no step.
+class EditorSession {
+public:
+    /// At most this many steps are kept to undo; the oldest go first.
+    static constexpr std::size_t kHistory = 200;
+
+    /// The program's session.
+    static EditorSession& shared();
+
+    /// An empty map in the first look, named "MY LEVEL".
+    EditorSession();
+
+    const levels::MapDesign& design() const { return design_; }
+    /// Starts again from `design` (a copy of a built-in map, a saved level, a code): the history is cleared,
+    /// so undo never goes back past it. The design is taken as it is; its faults are shown, not refused.
+    void open(const levels::MapDesign& design);
+
+    /// Sets one cell to a cell code (0 empties it). A map holds one exit: painting an exit takes the others
+    /// away in the same step. False, changing nothing, for a cell outside the grid, a value that is no cell
+    /// code, or the code the cell holds already.
+    bool paint(int row, int column, int code);
+    /// The paints between these two are one step of the history (a drag over the grid).
+    void beginStroke();
+    void endStroke();
+    /// Empties every cell (one step).
+    void clear();
+    /// The look (0 .. levels::kMapStyles - 1); false for any other number.
+    bool setStyle(int style);
+    /// False, changing nothing, for a name that a map code cannot hold (levels::isMapName).
+    bool setName(const std::string& name);
+
+    bool canUndo() const { return !past_.empty(); }
+    bool canRedo() const { return !future_.empty(); }
+    /// Takes the last step back (or forward again); false when there is none.
+    bool undo();
+    bool redo();
+
+    /// The rules the map breaks now (levels::mapFaults with one exit), in reading order of the cells.
+    const std::vector<levels::MapFault>& faults() const { return faults_; }
+    /// Goes up with every change of the design, open and undo included: a view redraws when it moves.
+    int revision() const { return revision_; }
+
+private:
+    void changed();
+    void record(const levels::MapDesign& before);
+
+    levels::MapDesign design_;
+    std::vector<levels::MapDesign> past_;
+    std::vector<levels::MapDesign> future_;
+    levels::MapDesign strokeStart_;
+    bool inStroke_ = false;
+    std::vector<levels::MapFault> faults_;
+    int revision_ = 0;
+};
+
+}  // namespace editor

@@ -1,6 +1,7 @@
 #include "app/GameBehaviours.h"
 
 #include "combat/CombatBehaviours.h"
+#include "editor/EditorBehaviours.h"
 #include "enemies/EnemyBehaviours.h"
 #include "levels/LevelBehaviours.h"
 #include "menus/MenuBehaviours.h"
@@ -16,6 +17,7 @@ void registerGameBehaviours(engine::BehaviourRegistry& registry) {
     enemies::registerBehaviours(registry);
     menus::registerBehaviours(registry);
     scenery::registerBehaviours(registry);
+    editor::registerBehaviours(registry);
 }
 
 }  // namespace app

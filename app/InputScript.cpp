@@ -21,7 +21,7 @@ const char* readObjectName(Words& words, InputLine& line) {
 }
 
 const char* readPoint(Words& words, InputLine& line) {
-    return words >> line.world.x >> line.world.y ? nullptr : "touch needs x and y";
+    return words >> line.world.x >> line.world.y ? nullptr : "expected x and y";
 }
 
 const char* readNothing(Words&, InputLine&) { return nullptr; }
@@ -37,6 +37,9 @@ struct Verb {
 constexpr Verb kVerbs[] = {
     {"tap", InputLine::Kind::Tap, readObjectName, true},
     {"touch", InputLine::Kind::Touch, readPoint, false},
+    {"press", InputLine::Kind::Press, readPoint, false},
+    {"move", InputLine::Kind::Move, readPoint, false},
+    {"release", InputLine::Kind::Release, readNothing, false},
     {"back", InputLine::Kind::Back, readNothing, false},
     {"focus-lost", InputLine::Kind::FocusLost, readNothing, false},
     {"focus-gained", InputLine::Kind::FocusGained, readNothing, false},

@@ -13,16 +13,18 @@ namespace app {
 
 /// One line of a headless input file.
 struct InputLine {
-    enum class Kind { Tap, Touch, Back, FocusLost, FocusGained };
+    enum class Kind { Tap, Touch, Press, Move, Release, Back, FocusLost, FocusGained };
     int frame = 0;
     Kind kind = Kind::Tap;
     std::string objectName;  ///< Tap
-    engine::Vec2 world;      ///< Touch
+    engine::Vec2 world;      ///< Touch, Press, Move
     int lineNumber = 0;
 };
 
 /// A headless input file read as a stream, one line at a time, so that a script of any length (or an
-/// endless pipe) takes bounded memory. Lines are "<frame> tap <object name>", "<frame> touch <x> <y>",
+/// endless pipe) takes bounded memory. Lines are "<frame> tap <object name>", "<frame> touch <x> <y>" (a tap
+/// at a world point), "<frame> press <x> <y>", "<frame> move <x> <y>" and "<frame> release" (a finger held
+/// down, dragged and let go),
 /// "<frame> back", "<frame> focus-lost" and "<frame> focus-gained" (the window loses or regains the
 /// player, as the lifecycle tells), in frame order (lines of one frame keep their order); blank lines and lines
 /// starting with '#' are skipped. A bad line, a line longer than 4096 bytes, a frame before the one of

@@ -156,8 +156,9 @@ Headless (no window, fixed frame time, virtual clock):
   --headless --frames N [--dt S] [--input FILE] [--clock-ms MS]
   [--ads ready|not-ready|unsupported] [--ad-result finished|skipped|failed]
   [--dump FILE|-] [--trace]
-  Input file lines: "<frame> tap <object name>", "<frame> touch <x> <y>", "<frame> back",
-  "<frame> focus-lost", "<frame> focus-gained".
+  Input file lines: "<frame> tap <object name>", "<frame> touch <x> <y>", "<frame> press <x> <y>",
+  "<frame> move <x> <y>", "<frame> release", "<frame> back", "<frame> focus-lost",
+  "<frame> focus-gained".
 
 Pictures of a headless run (no display needed; takes the headless options above):
   --frames N --screenshot PATH        draw the last frame to a PNG

@@ -50,6 +50,11 @@ public:
     bool undo();
     bool redo();
 
+    /// What a touch of the grid paints: a palette item's name (editor/Palette.h), or empty to erase. Kept
+    /// with the map, so that it is still chosen when the editor opens again; no step of the history.
+    const std::string& brush() const { return brush_; }
+    void setBrush(const std::string& brush) { brush_ = brush; }
+
     /// The rules the map breaks now (levels::mapFaults with one exit), in reading order of the cells.
     const std::vector<levels::MapFault>& faults() const { return faults_; }
     /// Goes up with every change of the design, open and undo included: a view redraws when it moves.
@@ -64,6 +69,7 @@ private:
     std::vector<levels::MapDesign> future_;
     levels::MapDesign strokeStart_;
     bool inStroke_ = false;
+    std::string brush_ = "Top";
     std::vector<levels::MapFault> faults_;
     int revision_ = 0;
 };

@@ -18,6 +18,7 @@ struct PaletteItem {
     Group group;
     int code;        ///< what it paints on a cell that holds no fill tile
     int onFillCode;  ///< what it paints over a fill tile (6) or a code that stands on one
+    float icon;      ///< the scale its picture is drawn at on its button (about 0.7 world units high)
 };
 
 /// Every item, grouped, in the order of their buttons.

@@ -25,6 +25,7 @@ public:
     float alpha() const { return def_.alpha; }
     void setAlpha(float alpha) { def_.alpha = alpha; }
     float scale() const { return def_.scale; }
+    void setScale(float scale) { def_.scale = scale; }
     int layer() const { return def_.layer; }
     int order() const { return def_.order; }
 

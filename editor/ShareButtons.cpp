@@ -1,0 +1,10 @@
+#include "editor/ShareButtons.h"
+
+namespace editor {
+
+ShareButtons& shareButtons() {
+    static ShareButtons buttons;
+    return buttons;
+}
+
+}  // namespace editor

@@ -82,6 +82,12 @@ SDL_Rect onArea(const SDL_Rect& area, const SDL_FRect& part) {
 
 }  // namespace
 
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const TextureCache& sprites, TextCache& text)
+    : renderer_(renderer), sprites_(sprites), text_(text), staticLayer_(renderer) {
+    SDL_RendererInfo info{};
+    software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
+
 SDL_Rect SdlRenderer::gameArea(const Scene& scene) {
     const Camera& camera = scene.camera();
     const SceneDef* def = scene.engine().content().findScene(scene.name());
@@ -116,7 +122,7 @@ bool SdlRenderer::drawScene(const Scene& scene, Vec2 shakePixels) {
     };
     size_t next = 0;
     settled_.clear();
-    for (; next < items.size() && settled(items[next]) && !isPressed(items[next]); ++next)
+    for (; software_ && next < items.size() && settled(items[next]) && !isPressed(items[next]); ++next)
         if (const auto sprite = spriteDraw(*items[next].object, scene, shakePixels)) settled_.push_back(*sprite);
     staticLayer_.draw(settled_, area);
     SDL_RenderSetClipRect(renderer_, &area);
@@ -146,11 +152,12 @@ std::optional<SpriteDraw> SdlRenderer::spriteDraw(GameObject& object, const Scen
     const Vec2 at = scene.camera().worldToScreen(object.position().xy()) + shakePixels;
     // World rotation is counter-clockwise, the screen's clockwise.
     return SpriteDraw{image->texture,
+                      image->source,
                       snapped(at.x - w * 0.5f, at.y - h * 0.5f, w, h),
                       static_cast<Uint8>(std::lround(std::clamp(sprite.alpha(), 0.0f, 1.0f) * 255.0f)),
                       -static_cast<double>(object.rotation()),
                       sprite.drawnFlipX() ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE,
-                      image->opaque};
+                      image->opaque && software_};
 }
 
 void SdlRenderer::drawText(GameObject& object, const Scene& scene, Vec2 shakePixels) {
@@ -172,7 +179,7 @@ void SdlRenderer::drawAdvert(const Scene& scene, const LocalAdService& ads) {
     SDL_RenderClear(renderer_);
     const SDL_Rect area = gameArea(scene);
     if (const TextureCache::Entry* panel = sprites_.find("panel_ad"))
-        SpriteDraw{panel->texture, area}.drawOn(renderer_);
+        SpriteDraw{panel->texture, panel->source, area}.drawOn(renderer_);
     drawAdvertCoins(area, ads.elapsed());
     const SDL_Rect box = onArea(area, kAdCountdown);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
@@ -193,8 +200,9 @@ void SdlRenderer::drawAdvert(const Scene& scene, const LocalAdService& ads) {
         // Held down, it sinks into its shadow as the game's buttons do.
         if (ads.skipHeld())
             target.y += static_cast<int>(std::lround(kPressDepth * static_cast<float>(area.w) / kAdWidth));
-        SpriteDraw{skip->texture, target, 255, 0.0, SDL_FLIP_NONE, false, ads.skipHeld() ? kPressShade : Uint8{255}}
-            .drawOn(renderer_);
+        SpriteDraw button{skip->texture, skip->source, target};
+        if (ads.skipHeld()) button.shade = kPressShade;
+        button.drawOn(renderer_);
     }
 }
 
@@ -210,7 +218,7 @@ void SdlRenderer::drawAdvertCoins(const SDL_Rect& area, double seconds) {
         const float w = static_cast<float>(coin->width);
         const float h = static_cast<float>(coin->height);
         const SDL_FRect part{kAdCoins[i].x - w * 0.5f, kAdCoins[i].y - h * 0.5f + static_cast<float>(bob), w, h};
-        SpriteDraw{coin->texture, onArea(area, part)}.drawOn(renderer_);
+        SpriteDraw{coin->texture, coin->source, onArea(area, part)}.drawOn(renderer_);
     }
 }
 

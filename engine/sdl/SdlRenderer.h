@@ -21,15 +21,15 @@ class TextureCache;
 /// Draws a scene through its camera: every active object's sprite and text, lowest layer first, then
 /// lowest order, then creation order; sprites 40 image pixels per world unit times their scale, centred
 /// on the object, turned with it, flipped and faded as their renderer says. Outside the camera's design
-/// area the window stays black (letterbox bars). The leading sprites of objects that nothing moves (no
-/// behaviours, animator or moving body) come from a static layer, redrawn only when one of them changes.
+/// area the window stays black (letterbox bars). On the software renderer the leading sprites of objects
+/// that nothing moves (no behaviours, animator or moving body) come from a static layer, redrawn only when
+/// one of them changes.
 class SdlRenderer {
 public:
     static constexpr float kImagePixelsPerUnit = 40.0f;
 
     /// The caches must outlive the renderer and belong to `renderer`.
-    SdlRenderer(SDL_Renderer* renderer, const TextureCache& sprites, TextCache& text)
-        : renderer_(renderer), sprites_(sprites), text_(text), staticLayer_(renderer) {}
+    SdlRenderer(SDL_Renderer* renderer, const TextureCache& sprites, TextCache& text);
 
     /// Clears the window and draws the scene, every object moved by `shakePixels` (screen pixels), and
     /// returns true. A scene that has not run a frame yet (one loaded at the end of this frame) draws
@@ -58,6 +58,13 @@ private:
     const TextureCache& sprites_;
     TextCache& text_;
     std::set<std::string> warned_;  // sprites the game asked for that do not exist
+    // The software renderer copies an opaque sprite faster without blending, and keeps the still sprites
+    // at the bottom in a texture (StaticLayer) rather than copying each of them again every frame. A
+    // graphics chip draws the sprites that follow one another from a page of the atlas in one call while
+    // their blend mode stays the same (blending an opaque pixel gives the same pixel), so there every
+    // sprite blends and every sprite is drawn every frame: a kept texture would save it little and would
+    // stall it for a change of render target whenever the picture is kept anew, as on every scene switch.
+    bool software_ = false;
     StaticLayer staticLayer_;
     std::vector<SpriteDraw> settled_;  // this frame's static sprites, kept to reuse the list's memory
 };

@@ -7,13 +7,13 @@ void SpriteDraw::drawOn(SDL_Renderer* renderer) const {
     SDL_SetTextureColorMod(texture, shade, shade, shade);
     SDL_SetTextureBlendMode(texture, opaqueImage && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     // The software renderer turns and mirrors through a scratch copy; a plain sprite needs none.
-    if (angle == 0.0 && flip == SDL_FLIP_NONE) SDL_RenderCopy(renderer, texture, nullptr, &target);
-    else SDL_RenderCopyEx(renderer, texture, nullptr, &target, angle, nullptr, flip);
+    if (angle == 0.0 && flip == SDL_FLIP_NONE) SDL_RenderCopy(renderer, texture, &source, &target);
+    else SDL_RenderCopyEx(renderer, texture, &source, &target, angle, nullptr, flip);
 }
 
 bool SpriteDraw::operator==(const SpriteDraw& other) const {
-    return texture == other.texture && target.x == other.target.x && target.y == other.target.y &&
-           target.w == other.target.w && target.h == other.target.h && alpha == other.alpha && shade == other.shade &&
+    return texture == other.texture && SDL_RectEquals(&source, &other.source) &&
+           SDL_RectEquals(&target, &other.target) && alpha == other.alpha && shade == other.shade &&
            angle == other.angle && flip == other.flip && opaqueImage == other.opaqueImage;
 }
 

@@ -1,6 +1,6 @@
 // The music through SDL2_mixer (on SDL's silent driver): the real tracks open, one plays at a time at the
 // music volume, and it pauses, resumes and stops as the engine asks. Tracks whose files arrive late (the
-// browser's) wait silent and start where the engine would have them once they are there.
+// browser's) wait silent, open as they arrive and start where the engine would have them once they are there.
 
 #include <gtest/gtest.h>
 
@@ -49,7 +49,8 @@ TEST(SdlAudioMusic, LateTracksWaitSilentAndStartAsTheEngineWouldOnceTheyArrive) 
     const std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("hopshot-late-music-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
-    for (const char* track : {"menus", "snow", "night"}) std::ofstream(folder / (std::string(track) + ".ogg"));
+    for (const char* track : {"menus", "snow", "night", "forest"})
+        std::ofstream(folder / (std::string(track) + ".ogg"));
     auto arrive = [&](const char* track) {
         std::filesystem::copy_file(real / (std::string(track) + ".ogg"), folder / (std::string(track) + ".ogg"),
                                    std::filesystem::copy_options::overwrite_existing);
@@ -80,6 +81,14 @@ TEST(SdlAudioMusic, LateTracksWaitSilentAndStartAsTheEngineWouldOnceTheyArrive) 
         arrive("night");
         audio.startMusic("night");
         EXPECT_EQ(title(), "") << "a track left out is unknown";
+
+        // A track opens as it arrives, not in the frame that first plays it: it plays from what was read
+        // then, whatever became of its file since.
+        arrive("forest");
+        audio.tracksArrived();
+        std::ofstream(folder / "forest.ogg", std::ios::trunc);
+        audio.startMusic("forest");
+        EXPECT_EQ(title(), "forest") << "opened when it arrived";
     }
     std::filesystem::remove_all(folder);
 }

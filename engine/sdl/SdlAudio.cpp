@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/Log.h"
+#include "engine/RegularFile.h"
 #include "engine/sdl/LoadError.h"
 
 #ifdef __EMSCRIPTEN__
@@ -169,21 +170,40 @@ void SdlAudio::nameLateMusicFolder(const std::filesystem::path& folder,
     }
 }
 
-bool SdlAudio::openLate(const std::string& track) {
+bool SdlAudio::openLate(const std::string& track, std::string& problem) {
     const auto late = lateTracks_.find(track);
     if (late == lateTracks_.end()) return true;
-    Mix_Music* music = Mix_LoadMUS(late->second.c_str());
-    if (!music) return false;
+    // Read whole first: SDL_mixer's Ogg reader takes its file a byte at a time, which through the browser's
+    // file system costs many times one read of the whole.
+    RegularFile file = readRegularFile(late->second, kMaxTrackBytes);
+    if (file.outcome != FileRead::Read || file.bytes.empty()) {
+        problem = file.outcome == FileRead::Read ? "not there yet" : file.problem;
+        return false;
+    }
+    auto bytes = std::make_unique<std::string>(std::move(file.bytes));
+    Mix_Music* music = Mix_LoadMUS_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1);
+    if (!music) {
+        problem = Mix_GetError();
+        return false;
+    }
     keep(tracks_, track, music, Mix_FreeMusic);
+    lateBytes_[track] = std::move(bytes);
     lateTracks_.erase(late);
     return true;
 }
 
 void SdlAudio::tracksArrived() {
+    // Whatever has arrived opens now, between frames, rather than in the frame that first plays it (a
+    // level's first frame, which has its level to build).
+    std::vector<std::string> late;
+    for (const auto& [name, file] : lateTracks_) late.push_back(name);
+    std::string problem;
+    for (const std::string& name : late)
+        if (name != waitingTrack_) openLate(name, problem);
     if (waitingTrack_.empty()) return;
     const std::string track = waitingTrack_;
-    if (!openLate(track)) {
-        if (warned_.insert(track).second) logWarning("cannot read the music \"" + track + "\": " + Mix_GetError());
+    if (!openLate(track, problem)) {
+        if (warned_.insert(track).second) logWarning("cannot read the music \"" + track + "\": " + problem);
         return;
     }
     const bool held = musicHeld_;
@@ -216,7 +236,7 @@ void SdlAudio::setPaused(bool paused) {
 void SdlAudio::startMusic(const std::string& track) {
     waitingTrack_.clear();
     musicHeld_ = false;
-    if (!openLate(track)) {
+    if (std::string problem; !openLate(track, problem)) {
         Mix_HaltMusic();
         waitingTrack_ = track;
         return;

@@ -34,6 +34,8 @@ public:
     static constexpr float kCeiling = 0.891f;
     static constexpr float kReleaseSeconds = 0.1f;
     static constexpr int kVoiceFadeMs = 20;
+    /// The largest late track read.
+    static constexpr std::size_t kMaxTrackBytes = 16 << 20;
 
     /// Opens the audio device (SDL's audio subsystem must not be open yet; SDL_AUDIODRIVER picks the driver).
     /// Never throws.
@@ -50,11 +52,12 @@ public:
     void loadMusicFolder(const std::filesystem::path& folder, const std::function<bool(const std::string&)>& wanted);
     /// Names every <name>.ogg of `folder` for which `wanted(name)` holds as a music track without opening
     /// it, for files that are still arriving (the browser fetches the music after the first frame). A track
-    /// opens when it is first played; one that cannot open yet waits, silent, until tracksArrived().
+    /// opens once it has arrived (tracksArrived) or when it is first played; one that cannot open yet
+    /// waits, silent, until tracksArrived().
     void nameLateMusicFolder(const std::filesystem::path& folder,
                              const std::function<bool(const std::string&)>& wanted);
-    /// Late tracks have arrived: the one that waits starts, paused if the music is held meanwhile. One that
-    /// still cannot open warns and stays silent.
+    /// Late tracks have arrived: every one that has opens now, and the one that waits starts, paused if
+    /// the music is held meanwhile. The one that waits and still cannot open warns and stays silent.
     void tracksArrived();
     /// Plays the clip once over whatever plays, unless a copy started in this frame sounds already; an
     /// unknown clip warns once and plays nothing.
@@ -75,8 +78,9 @@ public:
 
 private:
     bool open(const char* driver, std::string& reason);
-    /// Opens `track` if it is a late one not open yet; false when its file cannot be read (yet).
-    bool openLate(const std::string& track);
+    /// Opens `track` if it is a late one not open yet, from a copy of its file in memory; false, saying
+    /// why, when its file cannot be read (yet).
+    bool openLate(const std::string& track, std::string& problem);
     /// The files of `folder` with one of `extensions` whose stem `wanted` takes, sorted; none when the
     /// folder is missing.
     static std::vector<std::filesystem::path> filesIn(const std::filesystem::path& folder,
@@ -90,8 +94,9 @@ private:
     bool paused_ = false;
     std::map<std::string, Mix_Chunk*> clips_;
     std::map<std::string, Mix_Music*> tracks_;
-    std::map<std::string, std::filesystem::path> lateTracks_;  // named, not open yet
-    std::string waitingTrack_;                                 // started while its file could not open yet
+    std::map<std::string, std::filesystem::path> lateTracks_;        // named, not open yet
+    std::map<std::string, std::unique_ptr<std::string>> lateBytes_;  // the files of the late tracks opened
+    std::string waitingTrack_;                                       // started while its file could not open yet
     bool musicHeld_ = false;
     std::set<std::string> warned_;
     VoiceAllocator voices_{kChannels};

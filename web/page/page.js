@@ -65,6 +65,16 @@
       else if (syncAgain) { syncAgain = false; saveToBrowser(); }
     });
   }
+  // The game tells the page of each change of the store from inside a frame (a level's first frame writes
+  // one, and has its level to build): the copy waits for time the page has to spare, a second at most.
+  let saveQueued = false;
+  function saveSoon() {
+    if (saveQueued) return;
+    saveQueued = true;
+    const run = () => { saveQueued = false; saveToBrowser(); };
+    if (window.requestIdleCallback) requestIdleCallback(run, { timeout: 1000 });
+    else setTimeout(run, 0);
+  }
   function mountSaves() {
     FS.mkdirTree(saveFolder);
     if (!window.indexedDB) {
@@ -236,7 +246,7 @@
       printErr: (text) => console.warn(text),
       onAbort: (what) => fail("Hopshot could not load (" + what + "). Check the connection and try again.", true),
       onExit: (status) => { if (status !== 0) fail("Hopshot could not start (its files may be damaged). Try again.", true); },
-      hopshotStoreWritten: saveToBrowser,
+      hopshotStoreWritten: saveSoon,
     };
     const tag = document.createElement("script");
     tag.src = URL.createObjectURL(new Blob([code], { type: "text/javascript" }));

@@ -6,8 +6,16 @@
 #include "engine/Content.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
+#include "engine/ScriptedTouch.h"
 
 namespace engine {
+
+namespace {
+
+// The fingers a playback taps with, far from any the platform numbers.
+constexpr int kPlaybackFinger = 1 << 24;
+
+}  // namespace
 
 Engine::Engine(const Content& content, const BehaviourRegistry& registry, Platform platform, std::uint32_t randomSeed)
     : content_(content),
@@ -28,6 +36,7 @@ void Engine::startScene(const std::string& name, ScenePreparation prepare) {
     const StoreChanges changes(platform_.store);
     pendingLoad_.reset();
     pendingPreparation_ = nullptr;
+    pendingPlayback_.reset();
     replaceScene(name, prepare);
     updateMusic();
 }
@@ -39,10 +48,24 @@ void Engine::loadScene(const std::string& name, ScenePreparation prepare) {
     }
     pendingLoad_ = name;
     pendingPreparation_ = std::move(prepare);
+    pendingPlayback_.reset();
 }
 
-void Engine::replaceScene(const std::string& name, const ScenePreparation& prepare) {
+void Engine::loadScene(const std::string& name, ScenePreparation prepare, Playback playback) {
+    loadScene(name, std::move(prepare));
+    if (pendingLoad_ == name) pendingPlayback_ = std::move(playback);
+}
+
+void Engine::replaceScene(const std::string& name, const ScenePreparation& prepare, std::optional<Playback> playback) {
     scene_.reset();  // the old scene goes whole before the new one is built
+    playback_ = std::move(playback);
+    playbackFrame_ = 0;
+    if (playback_) {
+        playbackClock_ = VirtualClock(playback_->clockMs);
+        random_.useClock(playbackClock_);
+    } else {
+        random_.useClock(platform_.clock);
+    }
     timeScale_ = 1.0f;
     physicsDebt_ = 0.0;
     sceneHoldsMusic_ = false;
@@ -83,6 +106,12 @@ void Engine::step(double seconds) {
     // first run's defaults are on disk whole or not at all, whenever the game is stopped.
     const StoreChanges changes(platform_.store);
     ++frame_;
+    if (playback_) {
+        seconds = playback_->step;
+        ++playbackFrame_;
+        for (const auto& [frame, name] : playback_->taps)
+            if (frame == playbackFrame_) tapObject(*this, name, kPlaybackFinger + playbackFrame_);
+    }
     input_.newFrame();
     if (pendingLifecycle_ && scene_) scene_->tellLifecycle(*pendingLifecycle_, frame_);
     pendingLifecycle_.reset();
@@ -111,9 +140,13 @@ void Engine::step(double seconds) {
     if (pendingLoad_) {
         const std::string name = *pendingLoad_;
         const ScenePreparation prepare = std::move(pendingPreparation_);
+        std::optional<Playback> playback = std::move(pendingPlayback_);
         pendingLoad_.reset();
         pendingPreparation_ = nullptr;
-        replaceScene(name, prepare);
+        pendingPlayback_.reset();
+        replaceScene(name, prepare, std::move(playback));
+    } else if (playback_) {
+        playbackClock_.advance(playback_->step);
     }
     updateMusic();
 }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/AdService.h"
@@ -69,6 +70,19 @@ public:
     /// Asks for a scene load; it takes effect at the end of the current frame, `prepare` running on the new
     /// scene then. The last request of a frame wins. An unknown name is ignored with a warning.
     void loadScene(const std::string& name, ScenePreparation prepare = {});
+
+    /// A recorded play of a scene, played again as it was recorded headless: its taps at their frames
+    /// (frame 1 is the scene's first frame), the clock-seeded draws from a virtual clock that starts at
+    /// `clockMs` and frames of `step` seconds, whatever the platform's clock and frame times.
+    struct Playback {
+        std::vector<std::pair<int, std::string>> taps;  ///< frame, name of the object tapped
+        std::int64_t clockMs = 0;
+        double step = 1.0 / 60.0;
+    };
+    /// loadScene, the new scene then played back; the playback ends with the next scene load.
+    void loadScene(const std::string& name, ScenePreparation prepare, Playback playback);
+    /// Whether the scene is being played back.
+    bool playingBack() const { return playback_.has_value(); }
     /// Runs one frame of `seconds` real time.
     void step(double seconds);
 
@@ -117,7 +131,8 @@ public:
     int viewportHeight() const { return viewportHeight_; }
 
 private:
-    void replaceScene(const std::string& name, const ScenePreparation& prepare);
+    void replaceScene(const std::string& name, const ScenePreparation& prepare,
+                      std::optional<Playback> playback = std::nullopt);
     void updateMusic();
 
     const Content& content_;
@@ -129,6 +144,10 @@ private:
     std::unique_ptr<Scene> scene_;
     std::optional<std::string> pendingLoad_;
     ScenePreparation pendingPreparation_;
+    std::optional<Playback> pendingPlayback_;
+    std::optional<Playback> playback_;
+    VirtualClock playbackClock_;
+    int playbackFrame_ = 0;
     std::optional<Lifecycle> pendingLifecycle_;
     bool suspended_ = false;
     bool sceneHoldsMusic_ = false;

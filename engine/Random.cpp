@@ -4,7 +4,7 @@
 
 namespace engine {
 
-Random::Random(const Clock& clock, std::uint32_t sharedSeed) : clock_(clock), shared_(sharedSeed) {}
+Random::Random(const Clock& clock, std::uint32_t sharedSeed) : clock_(&clock), shared_(sharedSeed) {}
 
 double Random::firstUniform(std::uint64_t seed) {
     // The first output of std::mt19937 seeded with `seed`, without filling and twisting the whole state:
@@ -29,7 +29,7 @@ double Random::firstUniform(std::uint64_t seed) {
 
 int Random::clockInt(int a, int b) const {
     if (b <= a) return a;
-    const std::int64_t ms = clock_.milliseconds();
+    const std::int64_t ms = clock_->milliseconds();
     if (!memoSet_ || ms != memoMs_) {
         memoUniform_ = firstUniform(static_cast<std::uint64_t>(ms));
         memoMs_ = ms;

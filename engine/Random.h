@@ -17,6 +17,8 @@ class Random {
 public:
     /// `clock` must outlive this object; `sharedSeed` seeds the shared source.
     Random(const Clock& clock, std::uint32_t sharedSeed);
+    /// The clock the fresh generators are seeded from from now on (a playback's); it must outlive its use.
+    void useClock(const Clock& clock) { clock_ = &clock; }
 
     /// An integer in [a, b) from a fresh clock-seeded generator; returns a when b <= a.
     int clockInt(int a, int b) const;
@@ -26,7 +28,7 @@ public:
     static double firstUniform(std::uint64_t seed);
 
 private:
-    const Clock& clock_;
+    const Clock* clock_;
     std::mt19937 shared_;
     // The last millisecond drawn in and its first uniform number: every draw of one frame shares them,
     // and seeding a generator per draw is the dearest part of a frame.

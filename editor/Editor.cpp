@@ -197,7 +197,10 @@ void Editor::layOutMore() {
     int i = 0;
     for (const Tool& tool : kMore) {
         const engine::Vec2 at{i % 2 == 0 ? -1.4f : 1.4f, 3.75f - 0.9f * static_cast<float>(i / 2)};
-        engine::GameObject* made = make(tool.name, "btn_wide", at, 1.0f, kPanelLayer + 1, kWideButton, tool.caption);
+        // In a browser Copy copies the page's link to the map, which opens it (editor/Sharing.h).
+        const bool link = std::string(tool.name) == "Ed_Copy" && engine().device().pageAddress();
+        engine::GameObject* made =
+            make(tool.name, "btn_wide", at, 1.0f, kPanelLayer + 1, kWideButton, link ? "COPY LINK" : tool.caption);
         ++i;
         const auto* action = shareAction(tool.name);
         if (action && !*action) {

@@ -22,8 +22,9 @@ EditorSession::EditorSession() {
     faults_ = levels::mapFaults(design_.cells);
 }
 
-void EditorSession::open(const levels::MapDesign& design) {
+void EditorSession::open(const levels::MapDesign& design, const std::string& savedAs) {
     design_ = design;
+    savedAs_ = savedAs;
     past_.clear();
     future_.clear();
     inStroke_ = false;

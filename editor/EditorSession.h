@@ -28,7 +28,13 @@ public:
     const levels::MapDesign& design() const { return design_; }
     /// Starts again from `design` (a copy of a built-in map, a saved level, a code): the history is cleared,
     /// so undo never goes back past it. The design is taken as it is; its faults are shown, not refused.
-    void open(const levels::MapDesign& design);
+    /// `savedAs` is the entry of My levels it is kept under (editor/MyLevels.h), empty for a map not kept
+    /// yet, whose first save makes it a new level.
+    void open(const levels::MapDesign& design, const std::string& savedAs = {});
+    /// The entry of My levels the map is kept under, or empty.
+    const std::string& savedAs() const { return savedAs_; }
+    /// The map has just been saved under `entry`: later saves replace it there.
+    void setSavedAs(const std::string& entry) { savedAs_ = entry; }
 
     /// Sets one cell to a cell code (0 empties it). A map holds one exit: painting an exit takes the others
     /// away in the same step. False, changing nothing, for a cell outside the grid, a value that is no cell
@@ -70,6 +76,7 @@ private:
     levels::MapDesign strokeStart_;
     bool inStroke_ = false;
     std::string brush_ = "Top";
+    std::string savedAs_;
     std::vector<levels::MapFault> faults_;
     int revision_ = 0;
 };

@@ -9,7 +9,7 @@ namespace editor {
 namespace {
 
 // An entry is the code on one line; what a text editor adds around it (spaces, CR, LF) is no fault.
-std::string_view codeIn(std::string_view text) {
+std::string_view entryCode(std::string_view text) {
     constexpr std::string_view kSpace = " \t\r\n";
     const std::size_t first = text.find_first_not_of(kSpace);
     if (first == std::string_view::npos) return {};
@@ -24,7 +24,7 @@ void MyLevels::read() {
     levels_.clear();
     for (const engine::Entry& entry : store_.entries()) {
         try {
-            levels_.push_back({entry.name, levels::decodeMap(codeIn(entry.text))});
+            levels_.push_back({entry.name, levels::decodeMap(entryCode(entry.text))});
         } catch (const levels::MapCodeError& e) {
             engine::logWarning("my level \"" + entry.name + "\" is left out: " + e.what());
         }

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+#include <string>
+#include <utility>
+
 #include "engine/DeviceServices.h"
 #include "engine/EventLog.h"
 
@@ -20,11 +24,21 @@ public:
     bool isAndroid() const override { return android_; }
     bool networkReachable() const override { return network_; }
     void setNetwork(bool reachable) { network_ = reachable; }
+    /// A clipboard of its own: what was copied last is what a paste brings, at once.
+    bool copyText(const std::string& text) override {
+        clipboard_ = text;
+        return true;
+    }
+    void requestPaste() override { pasted_ = Paste{clipboard_, {}}; }
+    std::optional<Paste> takePaste() override { return std::exchange(pasted_, std::nullopt); }
+    const std::string& clipboard() const { return clipboard_; }
 
 private:
     EventLog& log_;
     bool android_;
     bool network_;
+    std::string clipboard_;
+    std::optional<Paste> pasted_;
 };
 
 }  // namespace engine

@@ -3,20 +3,10 @@
 #include "engine/Engine.h"
 #include "engine/FieldVisitor.h"
 #include "engine/GameObject.h"
-#include "engine/SettingsStore.h"
 #include "game/ButtonFeedback.h"
-#include "game/SettingsKeys.h"
 #include "game/TouchTest.h"
 
 namespace menus {
-
-namespace {
-
-int storedSwitch(const engine::SettingsStore& store, const char* key, int fallback) {
-    return store.has(key) ? store.get(key) : fallback;
-}
-
-}  // namespace
 
 void Quit_Button::fields(engine::FieldVisitor& v) {
     HOPSHOT_FIELD(v, Private, audiol);
@@ -35,9 +25,7 @@ void Quit_Button::update() {
     game::touchTest(engine(), scene(), hit, [this](const std::string& name) {
         if (name != gameObject().name()) return;
         // The switches as they are now: the menu may have turned one since it started.
-        const engine::SettingsStore& store = engine().store();
-        game::buttonFeedback(engine(), audiol, But, storedSwitch(store, game::kSong, game::kSongDefault),
-                             storedSwitch(store, game::kVibro, game::kVibroDefault));
+        game::buttonFeedback(engine(), audiol, But);
         engine().device().quit();
     });
 }

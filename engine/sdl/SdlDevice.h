@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <optional>
+#include <string>
 
 #include "engine/DeviceServices.h"
 #include "engine/Vec2.h"
@@ -13,7 +14,9 @@ namespace engine {
 /// The desktop's and the browser's device services. Vibration rumbles the game controllers that can (in
 /// the browser, else navigator.vibrate); without one it shakes the camera a little for a moment (unless
 /// shaking is off). Is-Android is the real platform or the override; network reachability is any
-/// non-loopback interface that is up (in the browser: navigator.onLine), or the override.
+/// non-loopback interface that is up (in the browser: navigator.onLine), or the override. The clipboard
+/// is SDL's on the desktop and navigator.clipboard in the browser, where a paste arrives a few frames
+/// after it is asked for (from the tap on the paste button, which lets the page read the clipboard).
 class SdlDevice final : public DeviceServices {
 public:
     struct Settings {
@@ -33,6 +36,10 @@ public:
     bool isAndroid() const override;
     bool canQuit() const override;
     bool networkReachable() const override;
+    bool copyText(const std::string& text) override;
+    void requestPaste() override;
+    std::optional<Paste> takePaste() override;
+    std::optional<std::string> pageAddress() const override;
 
     /// Moves the shake on by `seconds` of real time.
     void update(float seconds);
@@ -44,6 +51,10 @@ private:
     SdlGamepads& pads_;
     bool quit_ = false;
     float shakeLeft_ = 0.0f;
+    std::optional<Paste> pasted_;
+#ifdef __EMSCRIPTEN__
+    bool pasteAsked_ = false;  // a paste is on its way from the page
+#endif
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "app/FirstScene.h"
 
 #include "app/Options.h"
+#include "editor/MapLink.h"
 #include "engine/Content.h"
 #include "engine/Log.h"
 #include "levels/GivenMap.h"
@@ -8,9 +9,19 @@
 
 namespace app {
 
-std::optional<FirstScene> firstScene(const Options& options, const engine::Content& content) {
+namespace {
+
+FirstScene linkScreenWith(const std::string& code) {
+    return {"MapLink", [code](engine::Scene& scene) { editor::MapLink::give(scene, code); }};
+}
+
+}  // namespace
+
+std::optional<FirstScene> firstScene(const Options& options, const engine::Content& content, bool linkScreen) {
     FirstScene first;
-    if (options.map) {
+    if (options.link) {
+        first = linkScreenWith(*options.link);
+    } else if (options.map) {
         levels::MapDesign design;
         try {
             design = levels::decodeMap(*options.map);
@@ -18,8 +29,8 @@ std::optional<FirstScene> firstScene(const Options& options, const engine::Conte
             engine::logError(std::string("--map: ") + e.what());
             return std::nullopt;
         }
-        first.name = levels::styleScene(design.style);
-        first.prepare = levels::playGivenMap(design.cells, "Main");
+        if (linkScreen) first = linkScreenWith(*options.map);
+        else first = {levels::styleScene(design.style), levels::playGivenMap(design.cells, "Main")};
     } else {
         first.name = options.scene.value_or(content.findScene("Main") ? "Main" : "Load_0");
     }

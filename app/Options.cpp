@@ -72,6 +72,7 @@ Options parseOptions(const std::vector<std::string>& args) {
         else if (flag == "--headless") o.headless = true;
         else if (flag == "--scene") o.scene = value();
         else if (flag == "--map") o.map = value();
+        else if (flag == "--link") o.link = value();
         else if (flag == "--map-code") {
             o.printMapCode = parseNumber<int>(flag, value());
             if (*o.printMapCode < 1 || *o.printMapCode > levels::kMapCount)
@@ -118,6 +119,7 @@ Options parseOptions(const std::vector<std::string>& args) {
         else throw UsageError("unknown option \"" + flag + "\"");
     }
     if (o.map && o.scene) throw UsageError("--map and --scene exclude each other");
+    if (o.link && (o.map || o.scene)) throw UsageError("--link excludes --map and --scene");
     if (o.store && o.freshStore) throw UsageError("--store and --fresh-store exclude each other");
     if (o.recordEvery && !o.record) throw UsageError("--record-every needs --record DIR");
     if (o.screenshot || o.record) {
@@ -135,7 +137,10 @@ std::string usage() {
 Plays Hopshot in a window (mouse or touch; see the README for the keys).
 
   --scene NAME          first scene (default "Main")
-  --map CODE            play a map code as a level (its exit leads to "Main")
+  --map CODE            play a map code as a level (its exit leads to "Main"); the window opens it on
+                        the shared level's screen (Play, Edit a copy)
+  --link CODE           open a shared link's code on that screen; a bad code shows its message there,
+                        then the menu
   --map-code N          print the code of built-in map N (1..40) and exit
   --store PATH          settings file (default: the user's data folder)
   --fresh-store         start from an empty store kept in memory

@@ -26,6 +26,7 @@ struct Options {
     bool headless = false;
     std::optional<std::string> scene;               ///< first scene; default "Main" (or "Load_0")
     std::optional<std::string> map;                 ///< a map code to play instead of a first scene
+    std::optional<std::string> link;                ///< a shared link's code, opened on its screen
     std::optional<int> printMapCode;                ///< built-in map whose code to print (1..kMapCount)
     std::optional<int> frames;                      ///< frames to run (headless, screenshots)
     double dt = 1.0 / 60.0;                         ///< headless frame time in seconds

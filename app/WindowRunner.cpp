@@ -365,7 +365,7 @@ bool WindowRunner::fullScreen() const {
 
 int WindowRunner::open() {
     Parts& p = *parts_;
-    const std::optional<FirstScene> first = firstScene(p.options, p.content);
+    const std::optional<FirstScene> first = firstScene(p.options, p.content, true);
     if (!first) return 2;
     if (p.options.input) {
         try {

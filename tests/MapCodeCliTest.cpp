@@ -78,6 +78,8 @@ TEST(MapCodeCli, MistakesExitWithCode2AndOneMessage) {
         {"--headless --frames 1 --map 1AAAA", "--map: the code is cut short"},
         {"--headless --frames 1 --map " + codeOf(40), "--map: the map breaks a rule: a map needs exactly one exit"},
         {"--headless --frames 1 --map " + codeOf(2) + " --scene Level_2", "--map and --scene exclude each other"},
+        {"--headless --frames 1 --link " + codeOf(2) + " --scene Main", "--link excludes --map and --scene"},
+        {"--headless --frames 1 --link 1AAAA --map " + codeOf(2), "--link excludes --map and --scene"},
     };
     for (const Case& c : cases) {
         const CliRun run = hopshot(c.args);
@@ -99,6 +101,25 @@ TEST(MapCodeCli, ACodeOpensTheLevelSceneOfItsTileSet) {
         const nlohmann::json state = nlohmann::json::parse(in);
         std::filesystem::remove(dump);
         EXPECT_EQ(state.at("scene").get<std::string>(), levels::styleScene(levels::styleOfLevel(n))) << "map " << n;
+    }
+}
+
+TEST(MapCodeCli, ALinkOpensItsScreenWhateverItHoldsAndWritesNothingThere) {
+    for (const std::string& code : {codeOf(9), std::string("1AAAA"), std::string(500, 'A')}) {
+        const auto dump = scratch("link.json");
+        const auto saves = scratch("link-saves");
+        std::filesystem::create_directory(saves);
+        const auto store = saves / "settings.txt";
+        const CliRun run = hopshot("--headless --store " + store.string() + " --frames 3 --link " + code +
+                                   " --dump " + dump.string());
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        std::ifstream in(dump);
+        const nlohmann::json state = nlohmann::json::parse(in);
+        std::filesystem::remove(dump);
+        EXPECT_EQ(state.at("scene").get<std::string>(), "MapLink") << code.substr(0, 20);
+        EXPECT_TRUE(state.at("store").empty()) << state.at("store").dump();
+        EXPECT_TRUE(std::filesystem::is_empty(saves)) << "no settings file, no folder of levels";
+        std::filesystem::remove_all(saves);
     }
 }
 

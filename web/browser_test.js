@@ -12,7 +12,9 @@
 //   - a browser that refuses storage still plays, with one notice;
 //   - a damaged .data or a missing .wasm shows a message with a retry button, not a blank canvas;
 //   - a new build replaces the one the service worker keeps;
-//   - after the first visit the page starts offline.
+//   - after the first visit the page starts offline;
+//   - a link ?map=CODE opens the level's screen (offline too) and plays it, a bad one shows its message,
+//     writes nothing and leads to the menu, and the editor pastes a link and copies its own.
 // It saves screenshots of the menu and of a level next to the site. With --figures it also prints the time
 // to the first frame and the frames per second on Level_8 with WebGL and with the software renderer.
 //   node web/browser_test.js SITE_DIR NATIVE_HOPSHOT [--figures]
@@ -259,6 +261,50 @@ async function main() {
   check(/Song=(\d)/.test(after) && Number(after.match(/Song=(\d)/)[1]) === 1 - songBefore,
         "the sound switch turned by touch is still turned after a reload: " + JSON.stringify(after.trim()));
 
+  // A shared link at a phone's 360x640: ?map=CODE opens the level's own screen and its Play the level; a bad
+  // code shows its message there, writes nothing and leads to the menu. (Offline: at the end.)
+  const sharedCode = spawnSync(nativeArg, ["--map-code", "7"], { encoding: "utf8" }).stdout.trim();
+  const screenAt = (worldY) => 0.5 - worldY / 10.4;  // the menus' camera is 10.4 units high
+  const scene = async () => (await tab.state()).scene;
+  await tab.send("Emulation.setDeviceMetricsOverride", { width: 360, height: 640, deviceScaleFactor: 2, mobile: true });
+  await tab.open(base + "game/?map=" + sharedCode);
+  await tab.firstFrame();
+  const linkScreen = await tab.until("the link's screen", async () => (await scene()) === "MapLink" && "MapLink", 20).catch(() => scene());
+  await sleep(800);
+  await tab.screenshot(path.join(site, "..", "link.png"));
+  await tab.tap(0.5, screenAt(0.7));  // Play
+  const linkLevel = await tab.until("the shared level", async () => (await scene()) === "Level_1" && "Level_1", 20).catch(() => scene());
+  check(linkScreen === "MapLink" && linkLevel === "Level_1", "a link ?map=CODE opens the level's screen and Play plays it: " + linkScreen + " then " + linkLevel);
+  const savesBefore = await tab.evaluate(settings);
+  await tab.open(base + "game/?map=" + encodeURIComponent(sharedCode.slice(0, 40) + "<b>"));
+  await tab.firstFrame();
+  const badScreen = await tab.until("the bad link's screen", async () => (await scene()) === "MapLink" && "MapLink", 20).catch(() => scene());
+  await sleep(800);
+  await tab.screenshot(path.join(site, "..", "link-bad.png"));
+  const untouched = (await tab.evaluate(settings)) === savesBefore && !(await tab.evaluate("FS.analyzePath('/libsdl/hopshot/my-levels').exists"));
+  await tab.tap(0.5, screenAt(-0.3));  // Main menu
+  const afterBad = await tab.until("the menu", async () => (await scene()) === "Main" && "Main", 20).catch(() => scene());
+  check(badScreen === "MapLink" && untouched && afterBad === "Main",
+        "a bad ?map= shows its message, writes nothing, then the menu: " + badScreen + ", saves untouched " + untouched + ", then " + afterBad);
+
+  // The editor's Paste reads the clipboard from the tap, and Copy link puts the page's link to the map there.
+  await devtools.send("Browser.grantPermissions", { permissions: ["clipboardReadWrite", "clipboardSanitizedWrite"], origin: base.slice(0, -1) });
+  await tab.open(base + "game/?scene=Editor");
+  await tab.firstFrame();
+  await sleep(500);
+  await tab.evaluate("navigator.clipboard.writeText(" + JSON.stringify("see https://example.org/?map=" + sharedCode) + ")").catch(() => {});
+  const moreAt = [0.855, 0.95];
+  await tab.tap(...moreAt);
+  await sleep(300);
+  await tab.tap(0.5 + 1.4 / 5.85, screenAt(1.05));  // Paste code
+  await sleep(800);
+  await tab.tap(0.5 - 1.4 / 5.85, screenAt(1.05));  // Copy link
+  await sleep(800);
+  await tab.screenshot(path.join(site, "..", "editor-link.png"));
+  const copied = await tab.evaluate("navigator.clipboard.readText()").catch((e) => "(" + e.message + ")");
+  check(copied === base + "game/?map=" + sharedCode, "the editor pastes a link from the clipboard and copies the page's link to it: " + JSON.stringify(copied));
+  await tab.send("Emulation.setDeviceMetricsOverride", { width: 540, height: 960, deviceScaleFactor: 1, mobile: true });
+
   // The picture keeps 9:16 in a desktop's landscape window (bars beside it) and draws with every device pixel.
   await tab.send("Emulation.setTouchEmulationEnabled", { enabled: false });
   await tab.send("Emulation.setDeviceMetricsOverride", { width: 960, height: 540, deviceScaleFactor: 2, mobile: false });
@@ -408,6 +454,9 @@ async function main() {
   await tab.open(base + "game/");
   offlineFirstFrame = await tab.firstFrame().catch(() => 0);
   check(offlineFirstFrame > 0, "with the server stopped the page starts from the offline copy");
+  await tab.open(base + "game/?map=" + sharedCode);
+  const offlineLink = await tab.firstFrame().then(() => tab.until("the link's screen", async () => (await tab.state()).scene === "MapLink", 20)).catch(() => false);
+  check(offlineLink === true, "with the server stopped a link ?map=CODE still opens the level's screen");
 
   await devtools.send("Browser.close").catch(() => {});
 }

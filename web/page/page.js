@@ -2,7 +2,8 @@
 // an integrity check, keeps the saves in IndexedDB, and pauses sound while the page cannot be seen.
 "use strict";
 (function () {
-  const params = new URLSearchParams(location.search);
+  // The query is outside input: only its first few kilobytes are read at all.
+  const params = new URLSearchParams(location.search.slice(0, 4096));
   // The game keeps its settings file in SDL's preferences folder, which is this one in the browser.
   const saveFolder = "/libsdl/hopshot";
   const scriptFile = "/play.txt";
@@ -165,6 +166,12 @@
   const scene = params.get("scene");
   if (scene && /^[A-Za-z0-9_]+$/.test(scene)) args.push("--scene", scene);
   if (params.has("fps")) args.push("--fps");
+  // A shared level: ?map=CODE opens it on the game's screen for it (Play, Edit a copy). The code reaches
+  // the game as an argument, data only: URL-decoded, cut one past the longest code there is (so an overlong
+  // one is still refused as such), never part of a path or of anything run. The game checks it whole and
+  // shows a bad one's message itself.
+  const sharedCode = params.get("map");
+  if (sharedCode !== null && !scene && !params.get("play")) args.push("--link", sharedCode.slice(0, 401));
   let playUrl = null;
   if (params.get("play")) {
     playUrl = new URL(params.get("play"), location.href);

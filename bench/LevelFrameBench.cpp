@@ -53,7 +53,7 @@ Played play(const solver::GameContent& game, const solver::ReplayFile& replay, b
 }
 
 const solver::GameContent& gameContent() {
-    static const solver::GameContent game;
+    static const solver::GameContent game(HOPSHOT_CONTENT_DIR);
     return game;
 }
 

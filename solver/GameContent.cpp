@@ -5,7 +5,13 @@
 namespace solver {
 
 GameContent::GameContent(const std::filesystem::path& root)
-    : registry_(gameRegistry()), content_(engine::Content::loadDirectory(root, registry_)) {}
+    : ownRegistry_(std::make_unique<engine::BehaviourRegistry>(gameRegistry())),
+      ownContent_(std::make_unique<engine::Content>(engine::Content::loadDirectory(root, *ownRegistry_))),
+      registry_(ownRegistry_.get()),
+      content_(ownContent_.get()) {}
+
+GameContent::GameContent(const engine::Content& content, const engine::BehaviourRegistry& registry)
+    : registry_(&registry), content_(&content) {}
 
 engine::BehaviourRegistry GameContent::gameRegistry() {
     engine::BehaviourRegistry registry;

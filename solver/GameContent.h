@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 
 #include "engine/BehaviourRegistry.h"
 #include "engine/Content.h"
@@ -11,17 +12,22 @@ namespace solver {
 /// number of threads, may share one.
 class GameContent {
 public:
-    /// Loads every content file under `root`; throws engine::ContentError on bad content.
-    explicit GameContent(const std::filesystem::path& root = HOPSHOT_CONTENT_DIR);
+    /// Loads every content file under `root` (the developers' tools: HOPSHOT_CONTENT_DIR, the source
+    /// tree's); throws engine::ContentError on bad content.
+    explicit GameContent(const std::filesystem::path& root);
+    /// The content and behaviours a running game has loaded already; both must outlive this object.
+    GameContent(const engine::Content& content, const engine::BehaviourRegistry& registry);
 
-    const engine::Content& content() const { return content_; }
-    const engine::BehaviourRegistry& registry() const { return registry_; }
+    const engine::Content& content() const { return *content_; }
+    const engine::BehaviourRegistry& registry() const { return *registry_; }
 
 private:
     static engine::BehaviourRegistry gameRegistry();
 
-    engine::BehaviourRegistry registry_;
-    engine::Content content_;
+    std::unique_ptr<engine::BehaviourRegistry> ownRegistry_;
+    std::unique_ptr<engine::Content> ownContent_;
+    const engine::BehaviourRegistry* registry_;
+    const engine::Content* content_;
 };
 
 }  // namespace solver

@@ -30,13 +30,24 @@ const char* outcomeName(Outcome outcome) {
     return "?";
 }
 
-LevelRun::LevelRun(const GameContent& game, int level, std::int64_t clockMs, bool stopAtDeath)
-    : level_(level), stopAtDeath_(stopAtDeath), session_(game.content(), game.registry(), store_, configFor(clockMs)) {
-    session_.start("Level_" + std::to_string(level));
+LevelRun::LevelRun(const GameContent& game, const Course& course, std::int64_t clockMs, bool stopAtDeath)
+    : level_(course.level()),
+      given_(course.given()),
+      stopAtDeath_(stopAtDeath),
+      session_(game.content(), game.registry(), store_, configFor(clockMs)) {
+    session_.start(course.scene(), course.preparation());
 }
 
 void LevelRun::runTo(const Script& script, int lastFrame) {
     while (outcome_ == Outcome::Playing && frame_ < lastFrame) runFrame(script);
+}
+
+bool LevelRun::runTo(const Script& script, int lastFrame, const Pause& pause) {
+    while (outcome_ == Outcome::Playing && frame_ < lastFrame) {
+        if (pause.due()) return false;
+        runFrame(script);
+    }
+    return true;
 }
 
 void LevelRun::runFrame(const Script& script) {
@@ -47,6 +58,7 @@ void LevelRun::runFrame(const Script& script) {
 }
 
 void LevelRun::judge() {
+    if (given_) return judgeGiven();
     const auto& loads = session_.engine().sceneLoads();
     if (loads.size() > 1) {
         exit_ = nullptr;  // it went with the level scene
@@ -68,6 +80,25 @@ void LevelRun::judge() {
     } else if (character->position().y < kFallenOutY) {
         outcome_ = Outcome::Lost;
     }
+    if (outcome_ != Outcome::Playing) outcomeFrame_ = frame_;
+}
+
+void LevelRun::judgeGiven() {
+    const auto& loads = session_.engine().sceneLoads();
+    if (loads.size() > 1) {
+        exit_ = nullptr;  // it went with the level scene
+        exitSearched_ = true;
+        loadedScene_ = loads.back().scene;
+        outcomeFrame_ = loads.back().frame;
+        outcome_ = exitTouched_ && !dying_ ? Outcome::Cleared : dying_ ? Outcome::Died : Outcome::Lost;
+        return;
+    }
+    findExit();
+    engine::GameObject* character = session_.scene().find("Character");
+    dying_ = dying_ || !character || FieldProbe::number(*character, "Death_timer").value_or(0.0f) > 0.0f;
+    if (exit_ && exit_->alive()) exitTouched_ = exitTouched_ || FieldProbe::flag(*exit_, "Exit_state").value_or(false);
+    if (!character || (stopAtDeath_ && dying_)) outcome_ = Outcome::Died;
+    else if (character->position().y < kFallenOutY) outcome_ = Outcome::Lost;
     if (outcome_ != Outcome::Playing) outcomeFrame_ = frame_;
 }
 

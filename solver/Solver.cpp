@@ -1,16 +1,10 @@
 #include "solver/Solver.h"
 
-#include <chrono>
-#include <memory>
-#include <random>
+#include <algorithm>
 #include <utility>
-#include <vector>
 
-#include "levels/LevelMaps.h"
-#include "solver/Archive.h"
 #include "solver/GameContent.h"
 #include "solver/LevelRun.h"
-#include "solver/Pilot.h"
 
 namespace solver {
 
@@ -39,106 +33,196 @@ int exitStage(const Observation& seen) {
 
 }  // namespace
 
-Solver::Solver(const GameContent& game, int level, std::int64_t clockMs, SolveLimits limits)
-    : game_(game), level_(level), clockMs_(clockMs), limits_(limits), grid_(levels::builtInMap(level)) {}
+Solver::Solver(const GameContent& game, const Course& course, std::int64_t clockMs, SolveLimits limits)
+    : game_(game),
+      course_(course),
+      clockMs_(clockMs),
+      limits_(limits),
+      grid_(course.cells()),
+      measure_(grid_, 0, PilotStyle{}),
+      rng_(mix(static_cast<std::uint64_t>(clockMs), static_cast<std::uint64_t>(course.level())) ^ limits.salt) {}
+
+Solver::~Solver() = default;
 
 PlaceKey Solver::keyOf(const Observation& seen) const {
     const Cell cell = seen.grounded ? grid_.standingCell(seen.at) : NavGrid::cellAt(seen.at);
     return {seen.livingEnemies(), exitStage(seen), cell.row, cell.column};
 }
 
-bool Solver::confirmed(const Script& script, const LevelRun& found, SolveProgress& effort) const {
-    LevelRun again(game_, level_, clockMs_, false);
-    again.runTo(script, found.outcomeFrame());
-    effort.frames += again.frame();
-    return again.outcome() == Outcome::Cleared && again.outcomeFrame() == found.outcomeFrame() &&
-           again.loadedScene() == found.loadedScene();
+double Solver::elapsed() const { return std::chrono::duration<double>(Clock::now() - started_).count(); }
+
+bool Solver::spent() const {
+    return elapsed() >= limits_.budgetSeconds ||
+           (limits_.frameBudget > 0 && result_.effort.frames >= limits_.frameBudget);
 }
 
 SolveResult Solver::solve(const std::function<void(const SolveProgress&)>& onProgress) {
-    const auto started = Clock::now();
-    auto lastReport = started;
-    auto elapsed = [&] { return std::chrono::duration<double>(Clock::now() - started).count(); };
-    SolveResult result;
-    SolveProgress& effort = result.effort;
-    std::mt19937 rng(mix(static_cast<std::uint64_t>(clockMs_), static_cast<std::uint64_t>(level_)) ^ limits_.salt);
-    const Pilot measure(grid_, 0, PilotStyle{});
-    Archive archive;
+    onProgress_ = onProgress;
+    step(Pause::never());
+    return result_;
+}
 
-    auto live = std::make_unique<LevelRun>(game_, level_, clockMs_);
-    Script liveScript;
-    live->runTo(liveScript, 1);
-    effort.frames = 1;
-    {
-        const Observation seen = live->observe();
-        archive.offer(keyOf(seen), liveScript, 1, measure.goalDistance(seen));
-        effort.bestEnemiesLeft = seen.livingEnemies();
-    }
-    bool continueLive = true;
-
-    while (elapsed() < limits_.budgetSeconds) {
-        Place* from = nullptr;
-        if (!continueLive || !live) {
-            from = &archive.choose(rng);
-            ++from->visits;
-            live = std::make_unique<LevelRun>(game_, level_, clockMs_);
-            liveScript = from->script;
-            live->runTo(liveScript, from->frame);
-            effort.frames += live->frame();
-        }
-        const int resumedAt = live->frame();
-        const std::uint32_t seed = rng();
-        std::mt19937 styleRng(seed);
-        Pilot pilot(grid_, seed ^ 0x5bd1e995u, Pilot::randomStyle(styleRng));
-        const int length = std::uniform_int_distribution<int>(limits_.segmentFrames, 4 * limits_.segmentFrames)(rng);
-        const int end = std::min(resumedAt + length, limits_.maxFrames);
-        std::vector<std::pair<Place*, int>> found;  // places this rollout added, with their frames
-        for (int f = resumedAt + 1; f <= end && live->outcome() == Outcome::Playing; ++f) {
-            if ((f - 1) % kDecisionEvery == 0)
-                for (Button b : pilot.decide(live->observe())) liveScript.add(f, b);
-            live->runTo(liveScript, f);
-            if (f % kRecordEvery == 0 && live->outcome() == Outcome::Playing) {
-                const Observation seen = live->observe();
-                const PlaceKey key = keyOf(seen);
-                if (Place* added = archive.offer(key, liveScript.before(f + 1), f, measure.goalDistance(seen)))
-                    found.emplace_back(added, f);
-                effort.bestEnemiesLeft = std::min(effort.bestEnemiesLeft, key.enemiesLeft);
-            }
-        }
-        ++effort.attempts;
-        effort.frames += live->frame() - resumedAt;
-        effort.frontier = live->frame();
-        effort.seconds = elapsed();
-        const bool alive = live->outcome() == Outcome::Playing || live->outcome() == Outcome::Cleared;
-        if (!alive) {
-            ++effort.deaths;
-            for (auto& [place, frame] : found)
-                if (live->outcomeFrame() - frame < kDoomFrames) Archive::doom(*place);
-        }
-        const bool fruitful = alive && !found.empty();
-        if (from && fruitful) ++from->fruitful;
-
-        if (live->outcome() == Outcome::Cleared && confirmed(liveScript, *live, effort)) {
-            result.cleared = true;
-            result.script = liveScript.before(live->outcomeFrame() + 1);
-            result.clearFrame = live->outcomeFrame();
-            result.nextScene = live->loadedScene();
-            effort.enemiesLeft = 0;
-            effort.seconds = elapsed();
-            return result;
-        }
-        continueLive = live->outcome() == Outcome::Playing && fruitful && live->frame() < limits_.maxFrames;
-        if (!continueLive) live.reset();
-        else effort.enemiesLeft = live->observe().livingEnemies();
-
-        if (onProgress && Clock::now() - lastReport > std::chrono::milliseconds(500)) {
-            lastReport = Clock::now();
-            onProgress(effort);
+bool Solver::step(const Pause& pause) {
+    for (;;) {
+        switch (phase_) {
+            case Phase::Begin:
+                begin();
+                phase_ = Phase::Choose;
+                break;
+            case Phase::Choose:
+                if (spent()) {
+                    finish();
+                    phase_ = Phase::Over;
+                    break;
+                }
+                from_ = nullptr;
+                if (!continueLive_ || !live_) {
+                    from_ = &archive_.choose(rng_);
+                    ++from_->visits;
+                    live_ = std::make_unique<LevelRun>(game_, course_, clockMs_);
+                    liveScript_ = from_->script;
+                    phase_ = Phase::Replay;
+                } else {
+                    beginRollout();
+                    phase_ = Phase::Rollout;
+                }
+                break;
+            case Phase::Replay:
+                if (!live_->runTo(liveScript_, from_->frame, pause)) return false;
+                result_.effort.frames += live_->frame();
+                beginRollout();
+                phase_ = Phase::Rollout;
+                break;
+            case Phase::Rollout:
+                while (nextFrame_ <= endFrame_ && live_->outcome() == Outcome::Playing) {
+                    if (pause.due()) return false;
+                    rolloutFrame();
+                }
+                if (endRollout()) {
+                    again_ = std::make_unique<LevelRun>(game_, course_, clockMs_, false);
+                    phase_ = Phase::Confirm;
+                } else {
+                    afterRollout();
+                    phase_ = Phase::Choose;
+                }
+                break;
+            case Phase::Confirm:
+                if (!confirm(pause)) return false;
+                if (phase_ != Phase::Over) {
+                    afterRollout();
+                    phase_ = Phase::Choose;
+                }
+                break;
+            case Phase::Over: return true;
         }
     }
-    if (const Place* best = archive.best()) result.furthest = best->script;
+}
+
+void Solver::begin() {
+    started_ = Clock::now();
+    lastReport_ = started_;
+    live_ = std::make_unique<LevelRun>(game_, course_, clockMs_);
+    live_->runTo(liveScript_, 1);
+    result_.effort.frames = 1;
+    const Observation seen = live_->observe();
+    archive_.offer(keyOf(seen), liveScript_, 1, measure_.goalDistance(seen));
+    result_.effort.bestEnemiesLeft = seen.livingEnemies();
+    continueLive_ = true;
+}
+
+void Solver::beginRollout() {
+    resumedAt_ = live_->frame();
+    const std::uint32_t seed = rng_();
+    std::mt19937 styleRng(seed);
+    pilot_.emplace(grid_, seed ^ 0x5bd1e995u, Pilot::randomStyle(styleRng));
+    const int length = std::uniform_int_distribution<int>(limits_.segmentFrames, 4 * limits_.segmentFrames)(rng_);
+    endFrame_ = std::min(resumedAt_ + length, limits_.maxFrames);
+    nextFrame_ = resumedAt_ + 1;
+    found_.clear();
+}
+
+void Solver::rolloutFrame() {
+    const int f = nextFrame_++;
+    if ((f - 1) % kDecisionEvery == 0)
+        for (Button b : pilot_->decide(live_->observe())) liveScript_.add(f, b);
+    live_->runTo(liveScript_, f);
+    if (f % kRecordEvery == 0 && live_->outcome() == Outcome::Playing) {
+        const Observation seen = live_->observe();
+        const PlaceKey key = keyOf(seen);
+        if (Place* added = archive_.offer(key, liveScript_.before(f + 1), f, measure_.goalDistance(seen)))
+            found_.emplace_back(added, f);
+        result_.effort.bestEnemiesLeft = std::min(result_.effort.bestEnemiesLeft, key.enemiesLeft);
+    }
+}
+
+bool Solver::endRollout() {
+    SolveProgress& effort = result_.effort;
+    ++effort.attempts;
+    effort.frames += live_->frame() - resumedAt_;
+    effort.frontier = live_->frame();
     effort.seconds = elapsed();
-    return result;
+    const bool alive = live_->outcome() == Outcome::Playing || live_->outcome() == Outcome::Cleared;
+    if (!alive) {
+        ++effort.deaths;
+        for (auto& [place, frame] : found_)
+            if (live_->outcomeFrame() - frame < kDoomFrames) Archive::doom(*place);
+        noteDeath();
+    }
+    const bool fruitful = alive && !found_.empty();
+    if (from_ && fruitful) ++from_->fruitful;
+    return live_->outcome() == Outcome::Cleared;
+}
+
+void Solver::noteDeath() {
+    const Observation seen = live_->observe();
+    if (!seen.characterPresent) return;
+    const PlaceKey key = keyOf(seen);
+    const int progress = Archive::progress(key);
+    const float distance = measure_.goalDistance(seen);
+    const auto& best = result_.bestDeath;
+    if (best && (progress < bestDeathProgress_ || (progress == bestDeathProgress_ && distance >= bestDeathDistance_)))
+        return;
+    result_.bestDeath = DeathPlace{seen.at, NavGrid::cellAt(seen.at), live_->outcomeFrame(), key.enemiesLeft};
+    bestDeathProgress_ = progress;
+    bestDeathDistance_ = distance;
+}
+
+bool Solver::confirm(const Pause& pause) {
+    if (!again_->runTo(liveScript_, live_->outcomeFrame(), pause)) return false;
+    SolveProgress& effort = result_.effort;
+    effort.frames += again_->frame();
+    const bool same = again_->outcome() == Outcome::Cleared && again_->outcomeFrame() == live_->outcomeFrame() &&
+                      again_->loadedScene() == live_->loadedScene();
+    again_.reset();
+    if (!same) return true;
+    result_.cleared = true;
+    result_.script = liveScript_.before(live_->outcomeFrame() + 1);
+    result_.clearFrame = live_->outcomeFrame();
+    result_.nextScene = live_->loadedScene();
+    effort.enemiesLeft = 0;
+    effort.seconds = elapsed();
+    live_.reset();
+    phase_ = Phase::Over;
+    return true;
+}
+
+void Solver::afterRollout() {
+    continueLive_ = live_->outcome() == Outcome::Playing && !found_.empty() && live_->frame() < limits_.maxFrames;
+    if (!continueLive_) live_.reset();
+    else result_.effort.enemiesLeft = live_->observe().livingEnemies();
+    if (onProgress_ && Clock::now() - lastReport_ > std::chrono::milliseconds(500)) {
+        lastReport_ = Clock::now();
+        onProgress_(result_.effort);
+    }
+}
+
+void Solver::finish() {
+    if (const Place* best = archive_.best()) {
+        result_.furthest = best->script;
+        result_.furthestCell = {best->key.row, best->key.column};
+    }
+    live_.reset();
+    result_.effort.seconds = elapsed();
 }
 
 }  // namespace solver

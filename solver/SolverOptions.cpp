@@ -53,6 +53,7 @@ SolverOptions parseSolverOptions(const std::vector<std::string>& args) {
         else if (flag == "--polish") o.polish = value();
         else if (flag == "--restate") o.restate = value();
         else if (flag == "--nudge-plays") o.nudgePlays = number<int>(flag, value());
+        else if (flag == "--map") o.map = value();
         else throw UsageError("unknown option \"" + flag + "\"");
     }
     if (o.help) return o;
@@ -65,7 +66,12 @@ SolverOptions parseSolverOptions(const std::vector<std::string>& args) {
         (o.trace ? 1 : 0) + (o.tolerance ? 1 : 0) + (o.analyse ? 1 : 0) + (o.polish ? 1 : 0) + (o.restate ? 1 : 0);
     if (files > 1) throw UsageError("give one of --trace, --tolerance, --analyse, --polish and --restate");
     if (files == 1) {
-        if (o.all || o.level) throw UsageError("a replay file's header names its level and clock start");
+        if (o.all || o.level || o.map) throw UsageError("a replay file's header names its level and clock start");
+        return o;
+    }
+    if (o.map) {
+        if (o.all || o.level) throw UsageError("give one of --map, --level and --all");
+        if (o.seed < 1) throw UsageError("--seed must be 1 or more");
         return o;
     }
     if (o.all == o.level.has_value()) throw UsageError("give either --level N or --all");
@@ -87,6 +93,13 @@ std::string solverUsage() {
   hopshot-solve --all [--budget SECONDS] [--jobs N] [--out-dir DIR]
       the same for every level from seeds 1, 2 and 3 in parallel (N threads, default one per core),
       print a table, and write DIR/level_NN_seedS.txt for each solved one
+  hopshot-solve --map CODE [--seed S] [--budget SECONDS] [--out FILE]
+      check that a person can clear the map of a code (hopshot --map-code N prints a built-in one's):
+      search a clear from the clock start S x 1000 ms for at most the budget (default 120 s), centre
+      its taps and play it 500 times with every tap moved by a random -3 to +3 frames (held-out plays,
+      as --tolerance plays them); the last line is the tolerance as --tolerance prints it (0% when no
+      clear was found, and then the line before it says where the best attempt died); FILE gets the
+      clear as an input file of hopshot --map
   hopshot-solve --tolerance FILE
       print, for each tap of a file, how far it can move alone with the level still cleared, and where
       the search's 100 jittered plays (every tap moved by a random -3 to +3 frames, the same offsets

@@ -2,25 +2,25 @@
 
 #include <random>
 
+#include "solver/Centring.h"
+
 namespace solver {
 namespace {
 
-// After its last tap a script has this long to reach the exit (the character runs by himself).
-constexpr int kFramesAfterLastTap = 600;
 // The search's family: play `run` seeds its generator with this number plus `run` (HeldOut's family
 // seeds from a sequence, so the two never start from the same state).
 constexpr std::uint32_t kJitterSeed = 0x6a177e2u;
 
 }  // namespace
 
-Tolerance::Tolerance(const GameContent& game, int level, std::int64_t clockMs)
-    : game_(game), level_(level), clockMs_(clockMs) {}
+Tolerance::Tolerance(const GameContent& game, const Course& course, std::int64_t clockMs)
+    : game_(game), course_(course), clockMs_(clockMs) {}
 
 PlayEnd Tolerance::play(const Script& script) const {
-    LevelRun run(game_, level_, clockMs_);
-    run.runTo(script, script.lastFrame() + kFramesAfterLastTap);
-    frames_ += run.frame();
-    return {run.outcome(), run.outcome() == Outcome::Playing ? run.frame() : run.outcomeFrame()};
+    ScriptPlay play(game_, course_, clockMs_, script);
+    play.step(Pause::never());
+    frames_ += play.frames();
+    return play.end();
 }
 
 std::vector<PlayEnd> Tolerance::jitteredPlays(const Script& script, int runs) const {
@@ -51,17 +51,11 @@ int Tolerance::percent(const Script& script, int runs) const {
     return runs > 0 ? (100 * cleared + runs / 2) / runs : 0;
 }
 
-bool Tolerance::clearsMoved(const Script& script, std::size_t tap, int offset) const {
-    std::vector<int> offsets(script.size(), 0);
-    offsets[tap] = offset;
-    return clears(script.shifted(offsets));
-}
-
 TapWindow Tolerance::window(const Script& script, std::size_t tap) const {
-    TapWindow window;
-    while (window.earliest > -kWindowReach && clearsMoved(script, tap, window.earliest - 1)) --window.earliest;
-    while (window.latest < kWindowReach && clearsMoved(script, tap, window.latest + 1)) ++window.latest;
-    return window;
+    WindowSearch search(game_, course_, clockMs_, script, tap);
+    search.step(Pause::never());
+    frames_ += search.frames();
+    return search.window();
 }
 
 std::vector<TapWindow> Tolerance::windows(const Script& script) const {
@@ -71,23 +65,10 @@ std::vector<TapWindow> Tolerance::windows(const Script& script) const {
 }
 
 Script Tolerance::centred(const Script& script) const {
-    Script out = script;
-    for (std::size_t i = 0; i < out.size(); ++i) {
-        const TapWindow around = window(out, i);
-        const Tap tap = out.taps()[i];
-        // Nearest the middle first; a move the gap rule forbids gives way to the next nearest.
-        const int middle = (around.earliest + around.latest) / 2;
-        for (int step = 0; step <= kWindowReach; ++step) {
-            const int offset = middle + (middle > 0 ? -step : step);
-            if (offset == 0 || offset < around.earliest || offset > around.latest) break;
-            Script moved = out.without(i);
-            if (moved.add(tap.frame + offset, tap.button)) {
-                out = moved;
-                break;
-            }
-        }
-    }
-    return out;
+    Centring centring(game_, course_, clockMs_, script);
+    centring.step(Pause::never());
+    frames_ += centring.frames();
+    return centring.script();
 }
 
 }  // namespace solver

@@ -3,26 +3,15 @@
 #include <cstdint>
 #include <vector>
 
+#include "solver/Course.h"
 #include "solver/LevelRun.h"
 #include "solver/Script.h"
+#include "solver/ScriptPlay.h"
+#include "solver/WindowSearch.h"
 
 namespace solver {
 
 class GameContent;
-
-/// How far one tap can move, all other taps fixed, with the level still cleared: from `earliest` to
-/// `latest` frames (0 is where it stands; both within ±Tolerance::kWindowReach).
-struct TapWindow {
-    int earliest = 0;
-    int latest = 0;
-    int width() const { return latest - earliest + 1; }
-};
-
-/// How a play ended, and in which frame.
-struct PlayEnd {
-    Outcome outcome = Outcome::Playing;  ///< Playing: still in the level when its time ran out
-    int frame = 0;
-};
 
 /// How well a script holds up when a person plays it, as the search judges it: taps land a few frames
 /// early or late. A play counts as cleared when it reaches the exit's next scene with no life lost, in
@@ -32,11 +21,11 @@ struct PlayEnd {
 /// HeldOut's, on plays of another family.
 class Tolerance {
 public:
-    static constexpr int kSpread = 3;        ///< every tap moves by a whole number of frames in [-3, +3]
-    static constexpr int kRuns = 100;        ///< the search's jittered plays a clear is chosen on
-    static constexpr int kWindowReach = 12;  ///< the single-tap view looks this many frames either way
+    static constexpr int kSpread = 3;  ///< every tap moves by a whole number of frames in [-3, +3]
+    static constexpr int kRuns = 100;  ///< the search's jittered plays a clear is chosen on
+    static constexpr int kWindowReach = WindowSearch::kReach;  ///< the single-tap view looks this far either way
 
-    Tolerance(const GameContent& game, int level, std::int64_t clockMs);
+    Tolerance(const GameContent& game, const Course& course, std::int64_t clockMs);
 
     /// Plays the script once from the start of the level, until it is decided or the time after its
     /// last tap has run out.
@@ -66,10 +55,8 @@ public:
     std::int64_t frames() const { return frames_; }
 
 private:
-    bool clearsMoved(const Script& script, std::size_t tap, int offset) const;
-
     const GameContent& game_;
-    int level_;
+    Course course_;
     std::int64_t clockMs_;
     mutable std::int64_t frames_ = 0;
 };

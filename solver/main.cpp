@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <string>
@@ -12,9 +13,11 @@
 
 #include "engine/Log.h"
 #include "game/LevelCount.h"
+#include "levels/MapCode.h"
 #include "solver/Batch.h"
 #include "solver/GameContent.h"
 #include "solver/HeldOut.h"
+#include "solver/MapCheck.h"
 #include "solver/ReplayAnalysis.h"
 #include "solver/ReplayFile.h"
 #include "solver/Solver.h"
@@ -25,6 +28,9 @@
 namespace {
 
 using namespace solver;
+
+// A map check says where it stands this often.
+constexpr double kCheckReportEveryMs = 2000.0;
 
 // A printf-formatted line for the log.
 template <class... Args>
@@ -124,6 +130,37 @@ int solveAll(const GameContent& game, const SolverOptions& o) {
     std::printf("%d of %zu cleared in %.1f s wall time on %d threads\n", cleared, results.size(), wall,
                 batch.threads());
     return cleared == static_cast<int>(results.size()) && unwritten == 0 ? 0 : 1;
+}
+
+int checkMap(const GameContent& game, const levels::MapDesign& design, const SolverOptions& o) {
+    CheckLimits limits;
+    limits.budgetSeconds = o.budgetSeconds;
+    limits.clockMs = SolverOptions::clockMsOf(o.seed);
+    MapCheck check(game, design, limits);
+    while (!check.step(Pause::after(kCheckReportEveryMs))) engine::logInfo(check.report().sentence());
+    const levels::CheckReport r = check.report();
+    if (r.stage != levels::CheckStage::Cleared) {
+        std::printf(
+            "map \"%s\": %s (%d attempts, %lld frames simulated); the best attempt %s row %d column %d "
+            "(%.2f, %.2f)\ntolerance 0%%\n",
+            design.name.c_str(), r.sentence().c_str(), r.attempts, static_cast<long long>(r.frames),
+            r.died ? "died in" : "got furthest to", r.row, r.column, r.x, r.y);
+        return 1;
+    }
+    if (o.out) {
+        std::ofstream file(*o.out);
+        file << "# Taps that clear the map, found by hopshot-solve --map; watch them with\n"
+             << "# hopshot --map " << levels::encodeMap(design) << " --fresh-store --clock-ms " << r.clockMs
+             << " --input <this file>\n"
+             << check.clear().toLines();
+        if (!file.flush()) throw std::runtime_error("cannot write " + o.out->string());
+    }
+    std::printf(
+        "map \"%s\": cleared in frame %d with %d taps, checked in %.1f s (%d attempts, %lld frames simulated)\n",
+        design.name.c_str(), r.clearFrame, r.taps, r.seconds, r.attempts, static_cast<long long>(r.frames));
+    std::printf("%s\n%d held-out jittered plays (every tap moved by -%d to +%d frames)\ntolerance %s\n",
+                r.sentence().c_str(), r.plays, r.spread, r.spread, check.figure().text().c_str());
+    return 0;
 }
 
 int tolerance(const GameContent& game, const SolverOptions& o) {
@@ -285,8 +322,18 @@ int main(int argc, char** argv) {
         std::printf("%s", solverUsage().c_str());
         return 0;
     }
+    levels::MapDesign design;
+    if (options.map) {
+        try {
+            design = levels::decodeMap(*options.map);
+        } catch (const levels::MapCodeError& e) {
+            engine::logError(std::string("--map: ") + e.what());
+            return 2;
+        }
+    }
     try {
-        const GameContent game;
+        const GameContent game(HOPSHOT_CONTENT_DIR);
+        if (options.map) return checkMap(game, design, options);
         if (options.trace) return trace(game, options);
         if (options.tolerance) return tolerance(game, options);
         if (options.analyse) return analyse(game, options);

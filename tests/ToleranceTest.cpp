@@ -33,7 +33,7 @@ using solver::Tolerance;
 const fs::path kReplayDir = fs::path(HOPSHOT_TEST_DIR) / "replays";
 
 const solver::GameContent& game() {
-    static const solver::GameContent content;
+    static const solver::GameContent content(HOPSHOT_CONTENT_DIR);
     return content;
 }
 

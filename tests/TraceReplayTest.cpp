@@ -18,7 +18,7 @@ namespace {
 namespace fs = std::filesystem;
 
 const solver::GameContent& game() {
-    static const solver::GameContent content;
+    static const solver::GameContent content(HOPSHOT_CONTENT_DIR);
     return content;
 }
 

@@ -1,0 +1,173 @@
+// The clear check of a map made at run time: the solver searches it, centres the clear and plays it with
+// jittered taps; whole or in slices, on a thread, cancelled.
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <string>
+#include <thread>
+
+#include "MapFixtures.h"
+#include "engine/HeadlessSession.h"
+#include "engine/MemorySettingsStore.h"
+#include "levels/ClearCheck.h"
+#include "levels/MapCode.h"
+#include "solver/Course.h"
+#include "solver/GameContent.h"
+#include "solver/LevelRun.h"
+#include "solver/MapCheck.h"
+#include "solver/SlicedCheck.h"
+#include "solver/ThreadedCheck.h"
+
+namespace {
+
+using levels::CheckReport;
+using levels::CheckStage;
+using levels::MapDesign;
+
+const solver::GameContent& game() {
+    static const solver::GameContent content(HOPSHOT_CONTENT_DIR);
+    return content;
+}
+
+CheckReport run(solver::MapCheck& check) {
+    while (!check.step(solver::Pause::never())) {}
+    return check.report();
+}
+
+// In slices of about a millisecond, as the browser runs it between frames.
+CheckReport runSliced(solver::MapCheck& check) {
+    while (!check.step(solver::Pause::after(1.0))) {}
+    return check.report();
+}
+
+CheckReport untilOver(levels::ClearCheck& check) {
+    CheckReport report = check.poll(2.0);
+    while (!report.over()) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        report = check.poll(2.0);
+    }
+    return report;
+}
+
+TEST(MapCheck, ClearsAShortMapAndMeasuresTheClearOnJitteredPlays) {
+    solver::CheckLimits limits;
+    limits.budgetSeconds = 60;
+    solver::MapCheck check(game(), flatRun(), limits);
+    const CheckReport report = run(check);
+    ASSERT_EQ(report.stage, CheckStage::Cleared) << report.sentence();
+    EXPECT_GE(report.taps, 1);  // the step is in his way: he has to jump
+    EXPECT_EQ(report.replay, check.clear().toLines());
+    EXPECT_EQ(report.clockMs, limits.clockMs);
+    EXPECT_EQ(report.plays, limits.plays);
+    EXPECT_LE(report.low, report.tolerance);
+    EXPECT_GE(report.high, report.tolerance);
+    EXPECT_EQ(report.sentence(), "a person can clear this: " + std::to_string(report.tolerance) +
+                                     "% of plays with \u00b13-frame jitter clear it");
+
+    // The clear, played as the game plays a map given at run time, leaves the level in its frame.
+    solver::LevelRun replay(game(), solver::Course::of(flatRun()), limits.clockMs, false);
+    replay.runTo(check.clear(), report.clearFrame);
+    EXPECT_EQ(replay.outcome(), solver::Outcome::Cleared);
+    EXPECT_EQ(replay.outcomeFrame(), report.clearFrame);
+    EXPECT_EQ(replay.loadedScene(), "Main");
+}
+
+TEST(MapCheck, AMapWithoutAClearSaysSoAndWhereTheBestAttemptGot) {
+    solver::CheckLimits limits;
+    limits.budgetSeconds = 600;
+    limits.frameBudget = 150000;
+    solver::MapCheck check(game(), exitOutOfReach(), limits);
+    const CheckReport report = run(check);
+    ASSERT_EQ(report.stage, CheckStage::NoClear) << report.sentence();
+    EXPECT_GE(report.frames, limits.frameBudget);
+    EXPECT_TRUE(report.replay.empty());
+    EXPECT_EQ(report.sentence().rfind("no clear found in ", 0), 0u) << report.sentence();
+    // Nothing kills him here, and he never gets up to the exit's row.
+    EXPECT_FALSE(report.died);
+    EXPECT_GT(report.row, 3);
+    EXPECT_LE(report.row, 11);
+    EXPECT_GE(report.column, -1);
+    EXPECT_LE(report.column, levels::kMapColumns);
+}
+
+TEST(MapCheck, InSlicesFindsWhatItFindsWhole) {
+    solver::CheckLimits limits;
+    limits.budgetSeconds = 600;
+    limits.frameBudget = 60000;
+    for (const MapDesign& design : {flatRun(), exitOutOfReach()}) {
+        solver::MapCheck whole(game(), design, limits);
+        solver::MapCheck sliced(game(), design, limits);
+        const CheckReport a = run(whole);
+        const CheckReport b = runSliced(sliced);
+        EXPECT_EQ(a.stage, b.stage);
+        EXPECT_EQ(a.frames, b.frames);
+        EXPECT_EQ(a.attempts, b.attempts);
+        EXPECT_EQ(a.replay, b.replay);
+        EXPECT_EQ(a.tolerance, b.tolerance);
+        EXPECT_EQ(a.row, b.row);
+        EXPECT_EQ(a.column, b.column);
+    }
+}
+
+TEST(ClearChecks, OnAThreadAndInSlicesGiveTheSameAnswer) {
+    solver::ThreadedCheck threaded(game().content(), game().registry());
+    solver::SlicedCheck sliced(game().content(), game().registry());
+    threaded.start(flatRun(), 60);
+    sliced.start(flatRun(), 60);
+    const CheckReport a = untilOver(threaded);
+    const CheckReport b = untilOver(sliced);
+    ASSERT_EQ(a.stage, CheckStage::Cleared) << a.sentence();
+    EXPECT_EQ(b.stage, CheckStage::Cleared) << b.sentence();
+    EXPECT_EQ(a.replay, b.replay);
+    EXPECT_EQ(a.clearFrame, b.clearFrame);
+    EXPECT_EQ(a.tolerance, b.tolerance);
+    EXPECT_EQ(a.frames, b.frames);
+}
+
+TEST(ClearChecks, OnAThreadBesideTheGamesOwnEngineFindsWhatItFindsAlone) {
+    solver::MapCheck alone(game(), flatRun(), solver::CheckLimits{});
+    const CheckReport expected = run(alone);
+    solver::ThreadedCheck threaded(game().content(), game().registry());
+    threaded.start(flatRun(), solver::CheckLimits{}.budgetSeconds);
+    // The game plays on meanwhile, on the same content and behaviours.
+    engine::MemorySettingsStore store;
+    engine::HeadlessSession session(game().content(), game().registry(), store, engine::HeadlessConfig{});
+    session.start("Level_1");
+    CheckReport report = threaded.poll(0.0);
+    for (int frame = 0; !report.over(); ++frame) {
+        if (frame % 50 == 0) session.tap("But_Jump");
+        session.runFrame();
+        report = threaded.poll(0.0);
+    }
+    ASSERT_EQ(report.stage, CheckStage::Cleared) << report.sentence();
+    EXPECT_EQ(report.replay, expected.replay);
+    EXPECT_EQ(report.tolerance, expected.tolerance);
+    EXPECT_EQ(report.frames, expected.frames);
+}
+
+TEST(ClearChecks, CancelStopsTheCheckAndNothingRunsOn) {
+    solver::ThreadedCheck threaded(game().content(), game().registry());
+    solver::SlicedCheck sliced(game().content(), game().registry());
+    for (levels::ClearCheck* check :
+         {static_cast<levels::ClearCheck*>(&threaded), static_cast<levels::ClearCheck*>(&sliced)}) {
+        check->start(exitOutOfReach(), 600);
+        CheckReport report = check->poll(2.0);
+        while (report.attempts < 3) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            report = check->poll(2.0);
+        }
+        EXPECT_EQ(report.stage, CheckStage::Searching);
+        check->cancel();
+        const CheckReport cancelled = check->poll(2.0);
+        EXPECT_EQ(cancelled.stage, CheckStage::Cancelled);
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        const CheckReport later = check->poll(2.0);
+        EXPECT_EQ(later.stage, CheckStage::Cancelled);
+        EXPECT_EQ(later.frames, cancelled.frames);
+        EXPECT_EQ(later.sentence(), "check cancelled");
+    }
+}
+
+}  // namespace

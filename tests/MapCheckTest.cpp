@@ -17,6 +17,7 @@
 #include "solver/GameContent.h"
 #include "solver/LevelRun.h"
 #include "solver/MapCheck.h"
+#include "solver/NavGrid.h"
 #include "solver/SlicedCheck.h"
 #include "solver/ThreadedCheck.h"
 
@@ -74,29 +75,42 @@ TEST(MapCheck, ClearsAShortMapAndMeasuresTheClearOnJitteredPlays) {
     EXPECT_EQ(replay.loadedScene(), "Main");
 }
 
-TEST(MapCheck, AMapWithoutAClearSaysSoAndWhereTheBestAttemptGot) {
-    solver::CheckLimits limits;
-    limits.budgetSeconds = 600;
-    limits.frameBudget = 150000;
-    solver::MapCheck check(game(), exitOutOfReach(), limits);
-    const CheckReport report = run(check);
-    ASSERT_EQ(report.stage, CheckStage::NoClear) << report.sentence();
-    EXPECT_GE(report.frames, limits.frameBudget);
-    EXPECT_TRUE(report.replay.empty());
-    EXPECT_EQ(report.sentence().rfind("no clear found in ", 0), 0u) << report.sentence();
-    // Nothing kills him here, and he never gets up to the exit's row.
-    EXPECT_FALSE(report.died);
-    EXPECT_GT(report.row, 3);
-    EXPECT_LE(report.row, 11);
-    EXPECT_GE(report.column, -1);
-    EXPECT_LE(report.column, levels::kMapColumns);
+TEST(MapCheck, AMapWithoutAClearSaysSoAndWhereTheBestAttemptDiedOrGot) {
+    struct Case {
+        const char* name;
+        MapDesign design;
+        bool died;
+    };
+    const Case cases[] = {
+        {"nothing kills him", exitOutOfReach(), false},
+        {"walkers kill him", exitOutOfReachPastWalkers(), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        solver::CheckLimits limits;
+        limits.budgetSeconds = 600;
+        limits.frameBudget = 150000;
+        solver::MapCheck check(game(), c.design, limits);
+        const CheckReport report = run(check);
+        ASSERT_EQ(report.stage, CheckStage::NoClear) << report.sentence();
+        EXPECT_GE(report.frames, limits.frameBudget);
+        EXPECT_TRUE(report.replay.empty());
+        EXPECT_EQ(report.sentence().rfind("no clear found in ", 0), 0u) << report.sentence();
+        EXPECT_EQ(report.died, c.died);
+        // The place is a cell of the map below the exit's ledge, and the point is in it.
+        EXPECT_GT(report.row, 4);
+        EXPECT_LT(report.row, levels::kMapRows);
+        EXPECT_GE(report.column, solver::NavGrid::kFirstColumn);
+        EXPECT_LE(report.column, levels::kMapColumns);
+        EXPECT_EQ(solver::NavGrid::cellAt({report.x, report.y}), (solver::Cell{report.row, report.column}));
+    }
 }
 
 TEST(MapCheck, InSlicesFindsWhatItFindsWhole) {
     solver::CheckLimits limits;
     limits.budgetSeconds = 600;
     limits.frameBudget = 60000;
-    for (const MapDesign& design : {flatRun(), exitOutOfReach()}) {
+    for (const MapDesign& design : {flatRun(), exitOutOfReachPastWalkers()}) {
         solver::MapCheck whole(game(), design, limits);
         solver::MapCheck sliced(game(), design, limits);
         const CheckReport a = run(whole);

@@ -31,3 +31,7 @@ inline levels::MapDesign fixture(std::initializer_list<std::tuple<int, int, int>
 inline levels::MapDesign flatRun() { return fixture({{11, 9, 50}, {11, 6, 1}, {11, 7, 2}}); }
 /// The exit on a ledge eight rows above the floor, with nothing to climb: no jump reaches it.
 inline levels::MapDesign exitOutOfReach() { return fixture({{3, 9, 50}, {4, 8, 1}, {4, 9, 3}, {4, 10, 2}}); }
+/// The same with two walkers on the floor beside him, which kill him now and then.
+inline levels::MapDesign exitOutOfReachPastWalkers() {
+    return fixture({{3, 9, 50}, {4, 8, 1}, {4, 9, 3}, {4, 10, 2}, {11, 8, 8}, {11, 10, 8}});
+}

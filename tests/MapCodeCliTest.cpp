@@ -110,8 +110,8 @@ TEST(MapCodeCli, ALinkOpensItsScreenWhateverItHoldsAndWritesNothingThere) {
         const auto saves = scratch("link-saves");
         std::filesystem::create_directory(saves);
         const auto store = saves / "settings.txt";
-        const CliRun run = hopshot("--headless --store " + store.string() + " --frames 3 --link " + code +
-                                   " --dump " + dump.string());
+        const CliRun run =
+            hopshot("--headless --store " + store.string() + " --frames 3 --link " + code + " --dump " + dump.string());
         ASSERT_EQ(run.exitCode, 0) << run.err;
         std::ifstream in(dump);
         const nlohmann::json state = nlohmann::json::parse(in);

@@ -1,5 +1,6 @@
 // The window loop as a player meets it: the first window fits the display, the frame function runs the
-// game one frame at a time, closing the window quits with the store on disk, and F11's choice is kept.
+// game one frame at a time, closing the window quits with the store on disk, F11's choice is kept, and a
+// map code opens on the shared level's screen.
 
 #include <gtest/gtest.h>
 
@@ -8,10 +9,13 @@
 #include <fstream>
 
 #include "Fixture.h"
+#include "MenuWorld.h"
 #include "app/WindowPlacement.h"
 #include "app/WindowRunner.h"
 #include "engine/Engine.h"
 #include "engine/FileSettingsStore.h"
+#include "engine/Scene.h"
+#include "levels/MapCode.h"
 
 namespace {
 
@@ -116,6 +120,23 @@ TEST_F(WindowRunnerTest, CtrlQQuitsFromAnywhere) {
     SDL_PushEvent(&e);
     EXPECT_EQ(runner.run(), 0);
     EXPECT_LE(runner.engine().frame(), 1);
+}
+
+// The window opens a map code on the shared level's screen, where headless --map plays it at once; a bad
+// code stops start-up before the window opens.
+TEST_F(WindowRunnerTest, AMapCodeOpensOnTheSharedLevelsScreenAndABadOneStopsStartUp) {
+    engine::FileSettingsStore store(*options.store);
+    options.scene.reset();
+    options.map = levels::encodeMap(levels::builtInDesign(4));
+    {
+        app::WindowRunner runner(options, testing_support::realContent(), testing_support::gameRegistry(), store);
+        ASSERT_EQ(runner.open(), 0);
+        ASSERT_TRUE(runner.frame());
+        EXPECT_EQ(runner.engine().scene().name(), "MapLink");
+    }
+    options.map = "1AAAA";
+    app::WindowRunner runner(options, testing_support::realContent(), testing_support::gameRegistry(), store);
+    EXPECT_EQ(runner.open(), 2);
 }
 
 }  // namespace

@@ -4,8 +4,8 @@
 
 #include <filesystem>
 #include <functional>
-#include <map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -53,7 +53,7 @@ public:
 
 private:
     SDL_Renderer* renderer_;
-    std::map<std::string, Entry> entries_;
+    std::unordered_map<std::string, Entry> entries_;  // looked up for every sprite of every frame
     std::vector<SDL_Texture*> pages_;
 };
 

@@ -5,8 +5,8 @@
 
 namespace engine {
 
-void BehaviourRegistry::addFactory(const std::string& className, Factory factory, Moments moments) {
-    const bool inserted = entries_.emplace(className, Entry{std::move(factory), moments}).second;
+void BehaviourRegistry::addFactory(const std::string& className, Factory factory, Moments moments, Renewal renewal) {
+    const bool inserted = entries_.emplace(className, Entry{std::move(factory), moments, renewal}).second;
     assert(inserted && "behaviour class registered twice");
     (void)inserted;
 }
@@ -26,6 +26,11 @@ std::vector<std::string> BehaviourRegistry::classNames() const {
 Moments BehaviourRegistry::moments(const std::string& className) const {
     const auto it = entries_.find(className);
     return it == entries_.end() ? Moments{} : it->second.moments;
+}
+
+BehaviourRegistry::Renewal BehaviourRegistry::renewal(const std::string& className) const {
+    const auto it = entries_.find(className);
+    return it == entries_.end() ? nullptr : it->second.renewal;
 }
 
 }  // namespace engine

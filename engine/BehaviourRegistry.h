@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <new>
 #include <string>
 #include <type_traits>
 #include <unordered_map>
@@ -25,6 +26,8 @@ struct Moments {
 class BehaviourRegistry {
 public:
     using Factory = std::function<std::unique_ptr<Behaviour>()>;
+    /// Turns an instance of the class back into a new one, in its own memory (for objects made again).
+    using Renewal = void (*)(Behaviour&);
 
     template <class T>
     void add(const std::string& className) {
@@ -32,11 +35,20 @@ public:
         constexpr Moments moments{!std::is_same_v<decltype(&T::fixedUpdate), void (Behaviour::*)()>,
                                   !std::is_same_v<decltype(&T::update), void (Behaviour::*)()>,
                                   !std::is_same_v<decltype(&T::onTriggerEnter), void (Behaviour::*)(Collider&)>};
+        Renewal renewal = nullptr;
+        // Made anew where it stands: nothing may throw between the old one's end and the new one's start.
+        if constexpr (std::is_nothrow_default_constructible_v<T>)
+            renewal = [](Behaviour& old) {
+                T& instance = static_cast<T&>(old);
+                instance.~T();
+                ::new (static_cast<void*>(&instance)) T();
+            };
         addFactory(
-            className, [] { return std::make_unique<T>(); }, moments);
+            className, [] { return std::make_unique<T>(); }, moments, renewal);
     }
-    /// Registering a name twice is a programming error. Without `moments`, every moment is called.
-    void addFactory(const std::string& className, Factory factory, Moments moments = {});
+    /// Registering a name twice is a programming error. Without `moments`, every moment is called; without
+    /// a renewal, objects with the class are never made again from their memory.
+    void addFactory(const std::string& className, Factory factory, Moments moments = {}, Renewal renewal = nullptr);
 
     bool contains(const std::string& className) const { return entries_.count(className) != 0; }
     /// Every registered class name, sorted.
@@ -45,6 +57,8 @@ public:
     std::unique_ptr<Behaviour> create(const std::string& className) const;
     /// The moments of a registered class (all of them for an unknown name).
     Moments moments(const std::string& className) const;
+    /// How an instance of the class is made new again, or null (an unknown name, or a class that cannot be).
+    Renewal renewal(const std::string& className) const;
 
     /// The settings key whose value switches the music: it plays while the key is missing or 1. Empty (the
     /// default): music always plays.
@@ -55,6 +69,7 @@ private:
     struct Entry {
         Factory factory;
         Moments moments;
+        Renewal renewal;
     };
     std::unordered_map<std::string, Entry> entries_;  // looked up at every object made
     std::string musicSwitch_;

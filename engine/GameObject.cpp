@@ -24,6 +24,17 @@ GameObject::GameObject(Scene& scene, int id, const ObjectDef& def, const ObjectD
     if (def.audioSource) audio_ = std::make_unique<AudioSource>(*this);
 }
 
+void GameObject::renew(int id, const ObjectDef& def) {
+    id_ = id;
+    active_ = def.active;
+    alive_ = true;
+    started_ = false;
+    awaitingRemoval_ = false;
+    position_ = def.position;
+    rotation_ = def.rotation;
+    if (def.sprite) *sprite_ = SpriteRenderer(*def.sprite);
+}
+
 GameObject::~GameObject() = default;
 
 void GameObject::setActive(bool active) {

@@ -8,6 +8,7 @@
 #include "engine/AudioSource.h"
 #include "engine/Behaviour.h"
 #include "engine/Collider.h"
+#include "engine/ObjectIndex.h"
 #include "engine/RigidBody.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/TextRenderer.h"
@@ -78,7 +79,11 @@ public:
 private:
     friend class Scene;
     friend class PhysicsWorld;
+    friend class ObjectIndex;
     GameObject(Scene& scene, int id, const ObjectDef& def, const ObjectDef* source);
+    // Makes a gone copy of the template `def` new again under a new id, as the constructor would have made
+    // it: only for copies with nothing but a sprite and behaviours (the scene renews the behaviours).
+    void renew(int id, const ObjectDef& def);
 
     Scene* scene_;
     int id_;
@@ -90,8 +95,10 @@ private:
     bool started_ = false;
     bool awaitingRemoval_ = false;  // on the scene's list of objects that may go at the end of a frame, with its time
     bool hearsTriggers_ = false;    // one of its behaviours has its own onTriggerEnter
+    bool recyclable_ = false;       // a copy its scene makes again once it has gone
     int createdFrame_ = 0;
-    double createdTime_ = 0.0;  // the scene's clock (scaled seconds) when it was made
+    double createdTime_ = 0.0;       // the scene's clock (scaled seconds) when it was made
+    ObjectIndex::Place indexPlace_;  // its groups in the scene's index
     Vec3 position_;
     float rotation_;
     std::unique_ptr<Collider> collider_;

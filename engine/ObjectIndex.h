@@ -15,9 +15,18 @@ class GameObject;
 class ObjectIndex {
 public:
     using Group = std::vector<GameObject*>;
+    /// The two groups of a name and a tag: they stay where they are for the index's life.
+    struct Place {
+        Group* named = nullptr;
+        Group* tagged = nullptr;
+    };
 
-    /// Adds a new object at the end of its groups (objects come in creation order).
+    /// The groups of this name and this tag, made empty if new (for a caller that adds many alike).
+    Place place(const std::string& name, const std::string& tag);
+    /// Adds a new object at the end of its groups (objects come in creation order, their ids growing).
     void add(GameObject& object);
+    /// The same with its groups found already: `place` of its name and tag.
+    void add(GameObject& object, Place place);
     /// Takes the `dead` objects, given in creation order, out of their groups; call it before they are
     /// freed.
     void removeDead(const std::vector<GameObject*>& dead);

@@ -35,16 +35,50 @@ Scene::Scene(Engine& engine, const SceneDef& def, int viewportWidth, int viewpor
 Scene::~Scene() = default;
 
 GameObject& Scene::create(const ObjectDef& def, const ObjectDef* source, Vec3 position, float rotation) {
-    auto object = std::unique_ptr<GameObject>(new GameObject(*this, nextObjectId++, def, source));
+    // A scene's own objects are made from the scene's definition, which only a copy's template shares.
+    Copies* copies = source == &def ? &copiesOf(def) : nullptr;
+    Moments moments;
+    std::unique_ptr<GameObject> object = make(def, source, copies, moments);
     object->position_ = position;
     object->rotation_ = rotation;
     object->createdFrame_ = engine_->frame();
     object->createdTime_ = time_;
+    object->hearsTriggers_ = moments.triggerEnter;
+    physics_.add(*object);
+    GameObject& ref = *object;
+    byId_.emplace(ref.id_, &ref);
+    if (copies) index_.add(ref, copies->place);
+    else index_.add(ref);
+    unstarted_.push_back(&ref);
+    if (moments.fixedUpdate) physicsSteppers_.push_back(&ref);
+    if (moments.update) frameSteppers_.push_back(&ref);
+    if (ref.animator_) animated_.push_back(&ref);
+    objects_.push_back(std::move(object));
+    return ref;
+}
+
+std::unique_ptr<GameObject> Scene::make(const ObjectDef& def, const ObjectDef* source, Copies* copies,
+                                        Moments& moments) {
+    if (copies && !copies->spares.empty()) {
+        std::unique_ptr<GameObject> object = std::move(copies->spares.back());
+        copies->spares.pop_back();
+        object->renew(nextObjectId++, def);
+        for (size_t i = 0; i < object->behaviours_.size(); ++i) {
+            Behaviour& behaviour = *object->behaviours_[i];
+            std::string className = std::move(behaviour.className_);
+            copies->renewals[i](behaviour);
+            behaviour.owner_ = object.get();
+            behaviour.className_ = std::move(className);
+        }
+        moments = copies->moments;
+        return object;
+    }
+    auto object = std::unique_ptr<GameObject>(new GameObject(*this, nextObjectId++, def, source));
     if (def.animator)
         object->animator_ = std::make_unique<Animator>(engine_->content().findAnimation(def.animator->set));
     if (object->animator_)
         for (const auto& [name, value] : def.animator->parameters) object->animator_->setInteger(name, value);
-    Moments moments{false, false, false};
+    moments = Moments{false, false, false};
     for (const BehaviourDef& b : def.behaviours) {
         auto behaviour = engine_->registry().create(b.className);
         assert(behaviour && "content validation lets no unknown class through");
@@ -52,22 +86,42 @@ GameObject& Scene::create(const ObjectDef& def, const ObjectDef* source, Vec3 po
         behaviour->owner_ = object.get();
         behaviour->className_ = b.className;
         object->behaviours_.push_back(std::move(behaviour));
+        if (copies) continue;
         const Moments own = engine_->registry().moments(b.className);
         moments.fixedUpdate |= own.fixedUpdate;
         moments.update |= own.update;
         moments.triggerEnter |= own.triggerEnter;
     }
-    object->hearsTriggers_ = moments.triggerEnter;
-    physics_.add(*object);
-    GameObject& ref = *object;
-    byId_.emplace(ref.id_, &ref);
-    index_.add(ref);
-    unstarted_.push_back(&ref);
-    if (moments.fixedUpdate) physicsSteppers_.push_back(&ref);
-    if (moments.update) frameSteppers_.push_back(&ref);
-    if (ref.animator_) animated_.push_back(&ref);
-    objects_.push_back(std::move(object));
-    return ref;
+    if (copies) moments = copies->moments;
+    object->recyclable_ = copies && copies->recyclable;
+    return object;
+}
+
+Scene::Copies& Scene::copiesOf(const ObjectDef& source) {
+    const auto [it, made] = copies_.try_emplace(&source);
+    Copies& copies = it->second;
+    if (!made) return copies;
+    const BehaviourRegistry& registry = engine_->registry();
+    copies.place = index_.place(source.name, source.tag);
+    copies.moments = Moments{false, false, false};
+    for (const BehaviourDef& b : source.behaviours) {
+        const Moments own = registry.moments(b.className);
+        copies.moments.fixedUpdate |= own.fixedUpdate;
+        copies.moments.update |= own.update;
+        copies.moments.triggerEnter |= own.triggerEnter;
+    }
+    // Made again only when nothing but the sprite and the behaviours is to be set anew.
+    if (source.collider || source.body || source.animator || source.text || source.audioSource) return copies;
+    for (const BehaviourDef& b : source.behaviours) {
+        const BehaviourRegistry::Renewal renewal = registry.renewal(b.className);
+        if (!renewal) {
+            copies.renewals.clear();
+            return copies;
+        }
+        copies.renewals.push_back(renewal);
+    }
+    copies.recyclable = true;
+    return copies;
 }
 
 void Scene::applyFields(GameObject& object, const ObjectDef& def) {
@@ -307,8 +361,12 @@ void Scene::endOfFrame(float scaledSeconds) {
     auto kept = std::find_if(objects_.begin(), objects_.end(), [&](const auto& o) { return o.get() == dead.front(); });
     auto next = dead.begin();
     for (auto it = kept; it != objects_.end(); ++it) {
-        if (next != dead.end() && it->get() == *next) ++next;
-        else *kept++ = std::move(*it);
+        if (next == dead.end() || it->get() != *next) {
+            *kept++ = std::move(*it);
+            continue;
+        }
+        ++next;
+        if ((*it)->recyclable_) copies_.find((*it)->source_)->second.spares.push_back(std::move(*it));
     }
     objects_.erase(kept, objects_.end());
 }

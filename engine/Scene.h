@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/BehaviourRegistry.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Lifecycle.h"
@@ -36,7 +37,8 @@ public:
     /// Copies a template at a point, at depth 0, with the template's own rotation. The copy's on-creation
     /// (and on-enable) moments run before this returns. An empty template copies nothing (null).
     GameObject* instantiate(TemplateRef source, Vec2 at);
-    /// Copies a template at a full position and rotation (degrees).
+    /// Copies a template at a full position and rotation (degrees). The template outlives the scene (content
+    /// does): its copies and the scene's spares of them are known by it.
     GameObject* instantiate(const ObjectDef& source, Vec3 at, float rotation);
 
     /// Destroys at once: the object takes part in nothing more; memory is freed at the end of the frame.
@@ -98,7 +100,22 @@ public:
     PhysicsWorld& physics() { return physics_; }
 
 private:
+    // What the copies of one template share, found at its first copy. Copies of a template with nothing
+    // but a sprite and behaviours (the dust puffs, the bursts' particles) are made again in the memory of
+    // those that have gone: a new object in every other way (a new id, last in the creation order, its
+    // behaviours new), without the allocations and lookups of making one.
+    struct Copies {
+        Moments moments;
+        ObjectIndex::Place place;  // the copies' groups in the index
+        bool recyclable = false;
+        std::vector<BehaviourRegistry::Renewal> renewals;  // each behaviour's, when recyclable
+        std::vector<std::unique_ptr<GameObject>> spares;   // gone copies, to be made again
+    };
+
     GameObject& create(const ObjectDef& def, const ObjectDef* source, Vec3 position, float rotation);
+    // A new object of the scene, or a spare copy of the template made new again.
+    std::unique_ptr<GameObject> make(const ObjectDef& def, const ObjectDef* source, Copies* copies, Moments& moments);
+    Copies& copiesOf(const ObjectDef& source);
     void applyFields(GameObject& object, const ObjectDef& def);
     static void awaken(GameObject& object);
     // Puts the object on the list that endOfFrame checks, to go at the end of the frame that reaches `at`
@@ -129,7 +146,8 @@ private:
     };
     // The objects destroyed, or to be removed at the end of a frame or later: a heap, the soonest on top.
     std::vector<Removal> awaitingRemoval_;
-    mutable std::vector<Collider*> overlaps_;  // the last overlap query's result, kept to reuse its memory
+    std::unordered_map<const ObjectDef*, Copies> copies_;  // by template
+    mutable std::vector<Collider*> overlaps_;              // the last overlap query's result, kept to reuse its memory
     double time_ = 0.0;
     bool ranAFrame_ = false;
 };

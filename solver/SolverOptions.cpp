@@ -4,6 +4,7 @@
 
 #include "game/LevelCount.h"
 #include "solver/HeldOut.h"
+#include "solver/TolerantSearch.h"
 
 namespace solver {
 
@@ -54,6 +55,7 @@ SolverOptions parseSolverOptions(const std::vector<std::string>& args) {
         else if (flag == "--restate") o.restate = value();
         else if (flag == "--nudge-plays") o.nudgePlays = number<int>(flag, value());
         else if (flag == "--map") o.map = value();
+        else if (flag == "--choose-plays") o.choosePlays = number<int>(flag, value());
         else throw UsageError("unknown option \"" + flag + "\"");
     }
     if (o.help) return o;
@@ -62,6 +64,9 @@ SolverOptions parseSolverOptions(const std::vector<std::string>& args) {
     if (o.jobs < 0) throw UsageError("--jobs must be 0 (one per core) or more");
     if (o.nudgePlays && (!o.polish || *o.nudgePlays < 1))
         throw UsageError("--nudge-plays P (1 or more) goes with --polish");
+    if (o.choosePlays && (!o.polish || *o.choosePlays < 1 || *o.choosePlays > TolerantSearch::kNudgeRunsFrom))
+        throw UsageError("--choose-plays C (1 to " + std::to_string(TolerantSearch::kNudgeRunsFrom) +
+                         ") goes with --polish");
     const int files =
         (o.trace ? 1 : 0) + (o.tolerance ? 1 : 0) + (o.analyse ? 1 : 0) + (o.polish ? 1 : 0) + (o.restate ? 1 : 0);
     if (files > 1) throw UsageError("give one of --trace, --tolerance, --analyse, --polish and --restate");
@@ -109,12 +114,12 @@ std::string solverUsage() {
       tolerance 93% (465 of 500 held-out plays; 95% interval 90.4% to 94.9%)
   hopshot-solve --analyse DIR [--jobs N]
       the same for every level_NN_seedS.txt in DIR, one tab-separated line each (for tools/difficulty)
-  hopshot-solve --polish DIR [--budget SECONDS] [--jobs N] [--nudge-plays P]
+  hopshot-solve --polish DIR [--budget SECONDS] [--jobs N] [--nudge-plays P] [--choose-plays C]
       centre and nudge the taps of every level_NN_seedS.txt in DIR for SECONDS each (default 120), and
-      keep the polished taps where more of the search's 100 jittered plays clear; each nudge is judged
-      on P other plays of the search (default 60) and the nudging stops once all P clear, so a clear
-      that stops early below 100% may gain from a larger P; every file is written with its held-out
-      tolerance
+      keep the polished taps where more of the search's first C jittered plays clear (default 100, at
+      most 1000); each nudge is judged on P other plays of the search (default 60, from play 1000 on)
+      and the nudging stops once all P clear, so a clear that stops early below 100% may gain from a
+      larger P; every file is written with its held-out tolerance
   hopshot-solve --restate DIR [--jobs N]
       measure every level_NN_seedS.txt in DIR on the held-out plays and write that tolerance in its
       header, the taps unchanged

@@ -33,6 +33,7 @@ struct SolverOptions {
     std::optional<std::filesystem::path> restate;    ///< state every replay file's held-out tolerance anew
     std::optional<int> nudgePlays;                   ///< --polish: jittered plays each nudge is judged on
     std::optional<std::string> map;                  ///< check the map of this code (decoded by main)
+    std::optional<int> choosePlays;                  ///< --polish: the search's plays a polished clear is kept on
 
     /// The virtual clock start of a seed.
     static long long clockMsOf(int seed) { return 1000LL * seed; }

@@ -15,9 +15,6 @@ using Clock = std::chrono::steady_clock;
 
 // After its last tap a clear has this long to reach the exit.
 constexpr int kFramesAfterLastTap = 600;
-// The search's jittered plays the nudging is judged on start here: apart from the ones a clear is chosen
-// on (the first Tolerance::kRuns).
-constexpr int kNudgeRunsFrom = 1000;
 // A play lost in some frame is blamed on the taps of this many frames before it.
 constexpr int kBlameFrames = 90;
 // A nudge moves a tap by up to this many frames.

@@ -33,8 +33,11 @@ public:
     TolerantClear run();
 
     /// Jittered plays each nudge is judged on, unless asked otherwise. Once a clear holds in all of them
-    /// the nudging stops, so a clear that holds in these but not in the measured ones needs more.
+    /// the nudging stops, so a clear that holds in these but not in the ones it is chosen on needs more.
     static constexpr int kNudgePlays = 60;
+    /// The search's jittered plays the nudging is judged on start here: apart from the ones a clear is
+    /// chosen on, which are fewer.
+    static constexpr int kNudgeRunsFrom = 1000;
 
     /// A clearing script after centring and nudging.
     struct Polished {

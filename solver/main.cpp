@@ -242,15 +242,19 @@ int rewriteAll(const GameContent& game, const std::filesystem::path& folder, int
 
 int polish(const GameContent& game, const SolverOptions& o) {
     const int plays = o.nudgePlays.value_or(TolerantSearch::kNudgePlays);
+    const int choose = o.choosePlays.value_or(Tolerance::kRuns);
     return rewriteAll(game, *o.polish, o.jobs, [&](ReplayFile& r) {
         const TolerantSearch search(game, r.level, r.clockMs, SolveLimits{});
         const auto polished = search.polish(r.script, o.budgetSeconds, plays);
-        // Kept as the search keeps a clear: when more of its own jittered plays clear (the ones the
-        // polished clear was measured on), never by the held-out figure.
+        // Kept as the search keeps a clear: when fewer of its own first jittered plays fail (none of
+        // them the nudging's), never by the held-out figure.
         const Tolerance judge(game, r.level, r.clockMs);
-        const int before = judge.percent(r.script);
+        const auto failed = [&](const Script& s) {
+            return judge.failures(s, 0, choose, static_cast<std::size_t>(choose) + 1).size();
+        };
+        const bool better = polished.cleared && failed(polished.script) < failed(r.script);
         r.searchFrames += polished.frames + judge.frames();
-        if (polished.cleared && polished.searchTolerance > before) {
+        if (better) {
             r.script = polished.script;
             r.expectScene = polished.nextScene;
             r.expectFrame = polished.clearFrame;

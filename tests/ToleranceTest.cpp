@@ -107,11 +107,11 @@ TEST(Jitter, EachFamilyRepeatsStaysWithinThreeFramesAndUsesEveryOffset) {
 }
 
 // The reported figure holds on plays that chose nothing: none of the held-out plays is one the search
-// plays, whether to choose a clear (its first plays) or to nudge one (its plays from 1000, as many as
-// --nudge-plays asks for).
+// plays, whether to choose a clear (its first plays, up to --choose-plays) or to nudge one (its plays from
+// kNudgeRunsFrom on, as many as --nudge-plays asks for).
 TEST(Jitter, HeldOutPlaysAreNoneOfTheSearchsPlays) {
     constexpr std::size_t kTaps = 40;  // 7^40 offsets: two plays agree only by sharing a seed
-    constexpr int kSearchRuns = 5000;
+    constexpr int kSearchRuns = solver::TolerantSearch::kNudgeRunsFrom + 4000;
     std::set<std::vector<int>> search;
     for (int run = 0; run < kSearchRuns; ++run) search.insert(Tolerance::jitter(run, kTaps));
     ASSERT_EQ(search.size(), static_cast<std::size_t>(kSearchRuns));
@@ -217,6 +217,7 @@ TEST(ToleranceOptions, FileCommandsTakeTheLevelFromTheHeaderAndComeOneAtATime) {
     EXPECT_EQ(parseSolverOptions({"--polish", "dir", "--budget", "30"}).budgetSeconds, 30.0);
     EXPECT_FALSE(parseSolverOptions({"--polish", "dir"}).nudgePlays.has_value());
     EXPECT_EQ(parseSolverOptions({"--polish", "dir", "--nudge-plays", "300"}).nudgePlays, 300);
+    EXPECT_EQ(parseSolverOptions({"--polish", "dir", "--choose-plays", "500"}).choosePlays, 500);
     EXPECT_TRUE(parseSolverOptions({"--restate", "dir", "--jobs", "4"}).restate.has_value());
     const std::vector<std::vector<std::string>> wrong{
         {"--tolerance", "a.txt", "--level", "3"},
@@ -227,6 +228,9 @@ TEST(ToleranceOptions, FileCommandsTakeTheLevelFromTheHeaderAndComeOneAtATime) {
         {"--tolerance", "a.txt", "--jitter", "3"},
         {"--trace", "a.txt", "--jitter", "-1"},
         {"--polish", "dir", "--nudge-plays", "0"},
+        {"--polish", "dir", "--choose-plays", "0"},
+        {"--polish", "dir", "--choose-plays", "1001"},  // the nudging's own plays start at 1000
+        {"--tolerance", "a.txt", "--choose-plays", "100"},
         {"--tolerance", "a.txt", "--nudge-plays", "300"},
         {"--restate", "dir", "--polish", "dir"},
         {"--restate", "dir", "--level", "2"},

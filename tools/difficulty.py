@@ -34,18 +34,19 @@ def meets_goal(r):
 
 
 def best_per_level(rows):
-    """The most tolerant clear of each level (the shorter one of equals)."""
+    """Each level's clear that most of the search's own jittered plays clear (the shorter one of equals):
+    picked as the search picks, so that the held-out figure it is reported with chose nothing."""
     best = {}
     for row in rows:
         old = best.get(row["level"])
-        if old is None or (share(row), -row["frames"]) > (share(old), -old["frames"]):
+        if old is None or (row["search_tolerance"], -row["frames"]) > (old["search_tolerance"], -old["frames"]):
             best[row["level"]] = row
     return [best[level] for level in sorted(best)]
 
 
 def figure(r):
-    """'93% (90.4–94.9)': the held-out figure and its 95% interval."""
-    return f"{r['tolerance']}% ({r['low']:.1f}–{r['high']:.1f})"
+    """'93.0% (90.4–94.9)': the held-out share and its 95% interval."""
+    return f"{100 * share(r):.1f}% ({r['low']:.1f}–{r['high']:.1f})"
 
 
 def effort(r):
@@ -119,7 +120,8 @@ def main():
 
 Written by `tools/difficulty` from the committed clears in `tests/replays` (do not edit by hand).
 
-For each level the table shows its most tolerant committed clear (of the three clock starts). A clear's
+For each level the table shows its most tolerant committed clear of the three clock starts, picked by the
+share of the search's own 100 jittered plays that clear (the shorter of equals), as the search picks. A clear's
 **tolerance** is the share of {" or ".join(map(str, plays))} held-out plays, each with every tap moved by a
 random -3 to +3 frames (±50 ms; the same offsets every time), that still reach the exit's next scene with
 no life lost, with its 95% interval (Wilson's). The held-out plays are drawn from seeds of their own that

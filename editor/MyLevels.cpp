@@ -1,6 +1,7 @@
 #include "editor/MyLevels.h"
 
 #include <cstdio>
+#include <set>
 
 #include "engine/Log.h"
 
@@ -26,7 +27,10 @@ void MyLevels::read() {
         try {
             levels_.push_back({entry.name, levels::decodeMap(entryCode(entry.text))});
         } catch (const levels::MapCodeError& e) {
-            engine::logWarning("my level \"" + entry.name + "\" is left out: " + e.what());
+            // The list is read again at every save and on the screen's every change: once a run is enough.
+            static std::set<std::string> told;
+            if (told.insert(entry.name + '\n' + entry.text).second)
+                engine::logWarning("my level \"" + entry.name + "\" is left out: " + e.what());
         }
     }
 }

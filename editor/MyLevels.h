@@ -28,7 +28,7 @@ struct MyLevel {
 
 /// The player's own levels, each an entry of the engine's entry store holding the level's map code (which
 /// carries its name). Every entry is checked as a code from outside would be (decodeMap), on its own: one
-/// that is not a good code is left out with a warning naming it, and the others are kept.
+/// that is not a good code is left out with a warning naming it (once a run), and the others are kept.
 class MyLevels {
 public:
     /// Reads every level of `store`, which must outlive the list.

@@ -135,6 +135,10 @@ TEST_P(MyLevelsDamage, ADamagedLevelLosesOnlyItselfAndTheSettingsBesideItStayAsT
 
     EXPECT_EQ(namesOf(list), (std::vector<std::string>{"level-0001:Before", "level-0003:After"}));
     EXPECT_NE(log.find("level-0002"), std::string::npos) << "the warning names it: " << log;
+    testing::internal::CaptureStderr();
+    const editor::MyLevels again(store);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "named once a run";
+    EXPECT_EQ(namesOf(again), namesOf(list));
     EXPECT_EQ(list.save(design(9, "New")), "level-0004") << "a new level never goes over the damaged one";
     EXPECT_EQ(readText(folder / "level-0002.txt"), GetParam().bytes()) << "left as it was";
     EXPECT_EQ(readText(dir.path() / "settings.txt"), settings);

@@ -303,6 +303,18 @@ async function main() {
   await tab.screenshot(path.join(site, "..", "editor-link.png"));
   const copied = await tab.evaluate("navigator.clipboard.readText()").catch((e) => "(" + e.message + ")");
   check(copied === base + "game/?map=" + sharedCode, "the editor pastes a link from the clipboard and copies the page's link to it: " + JSON.stringify(copied));
+  // Save keeps it in My levels, which a reload finds in IndexedDB.
+  await tab.tap(0.5 - 1.4 / 5.85, screenAt(1.95));  // Save
+  const kept = "FS.analyzePath('/libsdl/hopshot/my-levels/level-0001.txt').exists ? " +
+               "FS.readFile('/libsdl/hopshot/my-levels/level-0001.txt', { encoding: 'utf8' }) : ''";
+  await tab.until("the level saved", async () => (await tab.evaluate(kept)) !== "", 10).catch(() => {});
+  await sleep(1500);  // the copy to IndexedDB waits for the page's spare time, a second at most
+  await tab.open(base + "game/?scene=MyLevels");
+  await tab.firstFrame();
+  await sleep(800);
+  await tab.screenshot(path.join(site, "..", "my-levels.png"));
+  const keptAfter = await tab.evaluate(kept);
+  check(keptAfter === sharedCode + "\n", "a level saved in the editor is in My levels after a reload: " + JSON.stringify(keptAfter.slice(0, 40)));
   await tab.send("Emulation.setDeviceMetricsOverride", { width: 540, height: 960, deviceScaleFactor: 1, mobile: true });
 
   // The picture keeps 9:16 in a desktop's landscape window (bars beside it) and draws with every device pixel.

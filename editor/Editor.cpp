@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <sstream>
 
 #include "editor/EditorSession.h"
 #include "editor/Palette.h"
@@ -30,8 +31,8 @@ constexpr float kBarScale = 0.95f;
 constexpr engine::Vec2 kBarButton{0.8f, 0.8f};
 // Three status lines between the grid and the bar.
 constexpr float kStatusY[3] = {-3.5f, -3.78f, -4.06f};
-constexpr float kStatusSize = 0.2f;
-constexpr std::size_t kStatusWidth = 36;  // characters a line holds at that size
+constexpr float kStatusSize = 0.19f;
+constexpr std::size_t kStatusWidth = 38;  // characters a line holds at that size
 // The panels cover the grid; their content is laid out from the title down.
 constexpr engine::Vec2 kPanelAt{0.0f, 1.1f};
 constexpr float kPanelScale = 1.6f;
@@ -40,11 +41,15 @@ constexpr engine::Vec2 kCloseAt{0.0f, -2.3f};
 constexpr engine::Vec2 kWideButton{2.6f, 0.65f};
 constexpr int kBarLayer = 50;
 constexpr int kPanelLayer = 60;
+constexpr int kDeathLayer = 21;  // over the grid's frames
 constexpr const char* kLight = "#f4f1ea";
 constexpr const char* kDark = "#14121c";
 constexpr const char* kKeys = "ABCDEFGHIJKLMNOPQRSTUVWXYZ-.0123456789";
 constexpr int kTellFrames = 150;
 constexpr float kUnavailable = 0.45f;  // the alpha of a button that would do nothing now
+// The clear check: what its search may take, and how long it may work in a frame where it has no thread.
+constexpr double kCheckBudget = 20.0;
+constexpr double kCheckSliceMs = 6.0;
 
 struct Tool {
     const char* name;
@@ -74,6 +79,32 @@ std::vector<std::string> wrap(const std::string& text, std::size_t width) {
         if (!lines.back().empty() && lines.back().size() + 1 + word.size() > width) lines.emplace_back();
         lines.back() += (lines.back().empty() ? "" : " ") + word;
         at = end + 1;
+    }
+    return lines;
+}
+
+std::string upper(std::string text) {
+    for (char& ch : text) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    return text;
+}
+
+std::string percent(double value) { return std::to_string(static_cast<int>(std::lround(value))) + "%"; }
+
+// What the status lines say of a check under way or over.
+std::vector<std::string> checkLines(const levels::CheckReport& report) {
+    std::vector<std::string> lines = wrap(upper(report.sentence()), kStatusWidth);
+    switch (report.stage) {
+        case levels::CheckStage::Searching:
+            lines.push_back(std::to_string(report.attempts) + " TRIES, " + std::to_string(report.deaths) + " LOST");
+            break;
+        case levels::CheckStage::Cleared:
+            lines.push_back(percent(report.low) + " TO " + percent(report.high) + " OF " +
+                            std::to_string(report.plays) + " PLAYS (95% SURE)");
+            break;
+        case levels::CheckStage::NoClear:
+            lines.push_back(report.died ? "THE BEST TRY DIED AT THE SKULL" : "NO TRY DIED: NONE REACHED THE EXIT");
+            break;
+        default: break;
     }
     return lines;
 }
@@ -111,6 +142,21 @@ EditorSession& Editor::session() const { return EditorSession::shared(); }
 
 void Editor::play(engine::Engine& engine, const levels::MapDesign& design) {
     engine.loadScene(levels::styleScene(design.style), levels::playGivenMap(design.cells, "Editor"));
+}
+
+void Editor::watch(engine::Engine& engine, const levels::MapDesign& design, const levels::CheckReport& clear) {
+    engine::Engine::Playback playback;
+    playback.clockMs = clear.clockMs;
+    std::istringstream lines(clear.replay);
+    std::string line;
+    while (std::getline(lines, line)) {
+        std::istringstream words(line);
+        int frame = 0;
+        std::string verb, button;
+        if (words >> frame >> verb >> button && verb == "tap") playback.taps.emplace_back(frame, button);
+    }
+    engine.loadScene(levels::styleScene(design.style), levels::playGivenMap(design.cells, "Editor"),
+                     std::move(playback));
 }
 
 void Editor::start() {
@@ -151,21 +197,36 @@ engine::GameObject* Editor::make(const std::string& name, const std::string& spr
 }
 
 void Editor::layOut() {
-    const char* bar[] = {"Ed_Brush", "Ed_Erase", "Ed_Undo", "Ed_Redo", "Ed_Play", "Ed_More"};
-    const char* faces[] = {"editor_slot", "btn_erase", "btn_undo", "btn_redo", "btn_play", "btn_tools"};
-    const float first = -kBarPitch * 2.5f;
-    for (int i = 0; i < 6; ++i) {
-        const float scale = faces[i] == std::string("btn_play") ? kBarScale * 2.0f / 3.0f : kBarScale;
-        make(bar[i], faces[i], {first + kBarPitch * static_cast<float>(i), kBarY}, scale, kBarLayer, kBarButton);
+    check_ = levels::makeClearCheck(engine().content(), engine().registry());
+    std::vector<std::pair<const char*, const char*>> bar = {
+        {"Ed_Brush", "editor_slot"}, {"Ed_Erase", "btn_erase"}, {"Ed_Undo", "btn_undo"}, {"Ed_Redo", "btn_redo"},
+        {"Ed_Play", "btn_play"},     {"Ed_Check", "btn_check"}, {"Ed_More", "btn_tools"}};
+    if (!check_) bar.erase(bar.begin() + 5);  // this program has no clear check
+    const float first = -kBarPitch * static_cast<float>(bar.size() - 1) / 2.0f;
+    for (std::size_t i = 0; i < bar.size(); ++i) {
+        const std::string face = bar[i].second;
+        const float scale = face == "btn_play" ? kBarScale * 2.0f / 3.0f : kBarScale;  // a larger picture
+        make(bar[i].first, face, {first + kBarPitch * static_cast<float>(i), kBarY}, scale, kBarLayer, kBarButton);
     }
-    make("Ed_Brush_icon", "", {first, kBarY}, kBarScale, kBarLayer + 2);
+    // Inside the round face of its slot, which stands a little above the slot's shadow.
+    make("Ed_Brush_icon", "", {first, kBarY + 0.04f}, kBarScale, kBarLayer + 2);
     for (int i = 0; i < 3; ++i)
         make("Ed_Status_" + std::to_string(i + 1), "", {0.0f, kStatusY[i]}, 1.0f, kBarLayer, {}, " ", kStatusSize);
+    // In place of the bar while a check runs and when it has answered.
+    make("Ed_Check_cancel", "btn_wide", {0.0f, kBarY}, 1.0f, kBarLayer, kWideButton, "CANCEL");
+    make("Ed_Watch", "btn_wide", {-1.4f, kBarY}, 1.0f, kBarLayer, kWideButton, "WATCH THE CLEAR");
+    make("Ed_Check_ok", "btn_wide", {1.4f, kBarY}, 1.0f, kBarLayer, kWideButton, "BACK TO THE MAP");
+    make("Ed_Death", "editor_death", {0.0f, 0.0f}, kCell / 0.4f * 1.4f, kDeathLayer);
     layOutPalette();
     layOutMore();
     layOutKeys();
     layOutLevels();
     open(Panel::None);
+    if (const levels::CheckReport* answer = session().checked(); answer && check_) {
+        report_ = *answer;
+        mode_ = Mode::Answer;
+    }
+    showMode();
 }
 
 void Editor::layOutPalette() {
@@ -258,6 +319,7 @@ void Editor::open(Panel panel) {
 
 void Editor::update() {
     touches();
+    if (mode_ == Mode::Checking) checkStep();
     if (tellFrames_ > 0 && --tellFrames_ == 0) drawn_ = -1;
     if (drawn_ != session().revision()) refresh();
 }
@@ -272,6 +334,7 @@ void Editor::touches() {
             if (!hit) continue;
             const std::string& name = hit.collider->gameObject().name();
             if (name == "Ed_Grid") {
+                if (mode_ != Mode::Edit) continue;  // the map stays as the check sees it
                 const std::optional<Cell> cell = cellAt(world);
                 if (strokeFinger_ || !cell) continue;
                 strokeFinger_ = touch.fingerId;
@@ -333,6 +396,14 @@ void Editor::press(const std::string& name) {
     else if (name == "Ed_Play") {
         if (s.faults().empty()) play(engine(), s.design());
         else tell("MEND THE FRAMED CELLS FIRST: A MAP THAT BREAKS A RULE CANNOT BE PLAYED");
+    } else if (name == "Ed_Check") startCheck();
+    else if (name == "Ed_Check_cancel") {
+        if (check_) check_->cancel();
+    } else if (name == "Ed_Watch") {
+        if (report_.stage == levels::CheckStage::Cleared) watch(engine(), s.design(), report_);
+    } else if (name == "Ed_Check_ok") {
+        mode_ = Mode::Edit;
+        showMode();
     } else if (name == "Ed_More") open(open_ == Panel::More ? Panel::None : Panel::More);
     else if (startsWith(name, "Ed_Tab_")) tab_ = std::atoi(name.c_str() + 7);
     else if (startsWith(name, "Ed_Item_")) {
@@ -366,6 +437,54 @@ void Editor::press(const std::string& name) {
     drawn_ = -1;
 }
 
+void Editor::startCheck() {
+    if (!check_) return;
+    if (!session().faults().empty()) {
+        tell("MEND THE FRAMED CELLS FIRST: ONLY A MAP THAT KEEPS THE RULES CAN BE CHECKED");
+        return;
+    }
+    open(Panel::None);
+    check_->start(session().design(), kCheckBudget);
+    mode_ = Mode::Checking;
+    report_ = check_->poll(0.0);
+    showMode();
+}
+
+void Editor::checkStep() {
+    report_ = check_->poll(kCheckSliceMs);
+    if (report_.over()) {
+        if (report_.stage == levels::CheckStage::Cancelled) {
+            mode_ = Mode::Edit;
+            tell("CHECK CANCELLED");
+        } else {
+            mode_ = Mode::Answer;
+            session().keepCheck(report_);
+        }
+        showMode();
+    }
+    drawn_ = -1;  // the status lines follow the check
+}
+
+void Editor::showMode() {
+    const bool edit = mode_ == Mode::Edit;
+    for (const char* name :
+         {"Ed_Brush", "Ed_Brush_icon", "Ed_Erase", "Ed_Undo", "Ed_Redo", "Ed_Play", "Ed_Check", "Ed_More"})
+        if (engine::GameObject* object = scene().findIncludingInactive(name)) object->setActive(edit);
+    const bool cleared = mode_ == Mode::Answer && report_.stage == levels::CheckStage::Cleared;
+    auto show = [this](const char* name, bool shown, std::optional<engine::Vec2> at = {}) {
+        engine::GameObject* object = scene().findIncludingInactive(name);
+        if (!object) return;
+        object->setActive(shown);
+        if (at) object->setPosition({at->x, at->y, 0.0f});
+    };
+    show("Ed_Check_cancel", mode_ == Mode::Checking);
+    show("Ed_Watch", cleared);
+    show("Ed_Check_ok", mode_ == Mode::Answer, engine::Vec2{cleared ? 1.4f : 0.0f, kBarY});
+    const bool died = mode_ == Mode::Answer && report_.stage == levels::CheckStage::NoClear && report_.died;
+    show("Ed_Death", died, died ? std::optional<engine::Vec2>(grid_->onGrid({report_.x, report_.y})) : std::nullopt);
+    drawn_ = -1;
+}
+
 void Editor::tell(const std::string& message) {
     told_ = message;
     tellFrames_ = kTellFrames;
@@ -393,6 +512,7 @@ void Editor::refresh() {
     dim("Ed_Undo", s.canUndo());
     dim("Ed_Redo", s.canRedo());
     dim("Ed_Play", s.faults().empty());
+    dim("Ed_Check", s.faults().empty());
 }
 
 void Editor::showBrush() {
@@ -403,7 +523,7 @@ void Editor::showBrush() {
         erase->sprite()->setSprite(item ? "btn_erase" : "btn_erase_on");
     if (engine::GameObject* icon = scene().find("Ed_Brush_icon"); icon && icon->sprite()) {
         icon->sprite()->setSprite(item ? grid_->pictureOf(fieldOf(*item)).sprite : "");
-        if (item) icon->sprite()->setScale(item->icon * kBarScale * 0.75f);
+        if (item) icon->sprite()->setScale(item->icon * kBarScale * 0.6f);
     }
 }
 
@@ -431,6 +551,8 @@ void Editor::showStatus() {
     std::vector<std::string> lines;
     if (tellFrames_ > 0) {
         lines = wrap(told_, kStatusWidth);
+    } else if (mode_ != Mode::Edit) {
+        lines = checkLines(report_);
     } else if (faults.empty()) {
         lines = {"NO PROBLEMS: READY TO PLAY"};
     } else {

@@ -9,6 +9,7 @@
 #include "editor/GridView.h"
 #include "engine/Behaviour.h"
 #include "engine/Refs.h"
+#include "levels/ClearCheck.h"
 
 namespace engine {
 class AudioSource;
@@ -43,11 +44,15 @@ public:
     /// Shows a message on the status lines for a few seconds (what a button did).
     void tell(const std::string& message);
 
-    /// The scene of the look `style`, prepared to play `cells` and to come back to the editor.
+    /// Loads the level scene of the design's look, built from its cells; every way out comes back here.
     static void play(engine::Engine& engine, const levels::MapDesign& design);
+    /// The same, played back as the check's clear: its taps at their frames from its clock start.
+    static void watch(engine::Engine& engine, const levels::MapDesign& design, const levels::CheckReport& clear);
 
 private:
     enum class Panel { None, Palette, More, Keys, Levels };
+    /// Painting, a clear check under way, or its answer on the status lines.
+    enum class Mode { Edit, Checking, Answer };
 
     engine::GameObject* make(const std::string& name, const std::string& sprite, engine::Vec2 at, float scale,
                              int layer, std::optional<engine::Vec2> button = {}, const std::string& caption = "",
@@ -64,6 +69,10 @@ private:
     void paintAt(Cell cell);
     void paintLine(Cell from, Cell to);
     void feedback();
+
+    void startCheck();
+    void checkStep();
+    void showMode();
 
     void refresh();
     void showBrush();
@@ -86,6 +95,9 @@ private:
     std::string told_;
     int tellFrames_ = 0;
     std::optional<Cell> lastPainted_;
+    std::unique_ptr<levels::ClearCheck> check_;  // null in a program without the solver's check
+    Mode mode_ = Mode::Edit;
+    levels::CheckReport report_;
 };
 
 }  // namespace editor

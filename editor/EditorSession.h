@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "levels/ClearCheck.h"
 #include "levels/MapCode.h"
 #include "levels/MapRules.h"
 
@@ -61,6 +63,16 @@ public:
     const std::string& brush() const { return brush_; }
     void setBrush(const std::string& brush) { brush_ = brush; }
 
+    /// The answer of the last clear check that ran to its end, while the map is still the one it checked
+    /// (null once the map changed): the editor shows it again after the clear was watched.
+    const levels::CheckReport* checked() const {
+        return checked_ && checkedRevision_ == revision_ ? &*checked_ : nullptr;
+    }
+    void keepCheck(const levels::CheckReport& report) {
+        checked_ = report;
+        checkedRevision_ = revision_;
+    }
+
     /// The rules the map breaks now (levels::mapFaults with one exit), in reading order of the cells.
     const std::vector<levels::MapFault>& faults() const { return faults_; }
     /// Goes up with every change of the design, open and undo included: a view redraws when it moves.
@@ -77,6 +89,8 @@ private:
     bool inStroke_ = false;
     std::string brush_ = "Top";
     std::string savedAs_;
+    std::optional<levels::CheckReport> checked_;
+    int checkedRevision_ = -1;
     std::vector<levels::MapFault> faults_;
     int revision_ = 0;
 };

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <memory>
 #include <set>
 #include <sstream>
@@ -22,7 +23,9 @@
 #include "engine/HeadlessSession.h"
 #include "engine/MemorySettingsStore.h"
 #include "engine/Scene.h"
+#include "levels/ClearCheck.h"
 #include "levels/MapCode.h"
+#include "solver/SlicedCheck.h"
 
 namespace {
 
@@ -52,6 +55,10 @@ protected:
     }
 
     std::string scene() { return session_->scene().name(); }
+    bool shown(const std::string& name) {
+        engine::GameObject* object = session_->scene().findIncludingInactive(name);
+        return object && object->activeSelf();
+    }
 
     // The cells the grid frames.
     std::set<std::pair<int, int>> marked() {
@@ -123,30 +130,71 @@ levels::MapDesign walkOut() {
     return design;
 }
 
+// A walker on the floor where the hero lands: played from the editor's 18th frame (the clock that draws
+// the walker then), it meets him and he dies.
+levels::MapDesign deathOnLanding() {
+    levels::MapDesign design{{}, 0, "NO LUCK"};
+    design.cells[19][4] = 8;
+    design.cells[19][11] = 50;
+    return design;
+}
+
 TEST_F(Editor, APaintedMapIsPlayedAndEveryWayOutComesBackToTheEditor) {
     struct Case {
         const char* way;
-        std::string script;  // after the play button
+        levels::MapDesign design;
+        std::string script;
+        int lives;
     } const cases[] = {
-        {"the exit", ""},
-        {"the pause panel's menu button", "20 tap But_Pause\n24 tap But_Menu\n"},
+        {"the exit", walkOut(), "2 tap Ed_Play\n", 5},
+        {"the pause panel's menu button", walkOut(), "2 tap Ed_Play\n20 tap But_Pause\n24 tap But_Menu\n", 5},
+        {"the end of the player's life", deathOnLanding(), "18 tap Ed_Play\n", 4},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.way);
-        EditorSession::shared().open(walkOut());
+        store_ = engine::MemorySettingsStore();
+        EditorSession::shared().open(c.design);
         const int before = EditorSession::shared().revision();
-        run("2 tap Ed_Play\n" + c.script, 400);
+        run(c.script, 400);
         EXPECT_EQ(scene(), "Editor");
         const auto& loads = session_->engine().sceneLoads();
         ASSERT_GE(loads.size(), 3u);
         EXPECT_EQ(loads[1].scene, "Level_1") << "the look of the meadow plays in the first level's scene";
-        EXPECT_EQ(EditorSession::shared().design().cells, walkOut().cells);
+        EXPECT_EQ(EditorSession::shared().design().cells, c.design.cells);
         EXPECT_EQ(EditorSession::shared().revision(), before) << "nothing changed the map on the way";
         EXPECT_EQ(store_.get("MaxLevel"), 0) << "a made map records no progress";
+        EXPECT_EQ(store_.get("Schet_Live"), c.lives) << "played like any level, lives and all";
         int cells = 0;
         for (const auto& object : session_->scene().objects()) cells += object->alive() && object->name() == "Ed_Cell";
-        EXPECT_EQ(cells, 1) << "the editor shows the map again";
+        EXPECT_EQ(cells, c.design.cells == walkOut().cells ? 1 : 2) << "the editor shows the map again";
     }
+}
+
+TEST_F(Editor, TheMainMenusButtonOpensTheEditorOnTheMapAsItWasLeft) {
+    EditorSession::shared().open(walkOut());
+    engine::HeadlessSession menu(*content_, *registry_, store_, {});
+    menu.start("Main");
+    menu.runFrame();
+    ASSERT_TRUE(menu.tap("But_Editor"));
+    for (int f = 0; f < 3; ++f) menu.runFrame();
+    ASSERT_EQ(menu.scene().name(), "Editor");
+    int cells = 0;
+    for (const auto& object : menu.scene().objects()) cells += object->alive() && object->name() == "Ed_Cell";
+    EXPECT_EQ(cells, 1) << "the exit of the map left in the editor";
+}
+
+TEST_F(Editor, ABuiltInMapOpensAsACopyToStartFrom) {
+    for (int n : {1, 25, 40}) {
+        SCOPED_TRACE(n);
+        EditorSession::shared().open(walkOut());
+        run("2 tap Ed_More\n4 tap Ed_Open\n6 tap Ed_Level_" + std::to_string(n) + "\n", 8);
+        EXPECT_EQ(EditorSession::shared().design().cells, levels::builtInMap(n));
+        EXPECT_EQ(EditorSession::shared().design().style, levels::styleOfLevel(n));
+        EXPECT_FALSE(EditorSession::shared().canUndo()) << "a fresh start";
+        EXPECT_FALSE(shown("Ed_Level_1")) << "the picker closes";
+    }
+    EXPECT_EQ(marked(), (std::set<std::pair<int, int>>{})) << "map 40 has no exit to frame";
+    EXPECT_NE(status().find("exactly one exit, it has 0"), std::string::npos) << status();
 }
 
 TEST_F(Editor, AMapThatBreaksARuleIsNotPlayed) {
@@ -241,6 +289,177 @@ TEST_F(Editor, AnInputScriptHoldsAFingerDownDragsItAndLetsItGo) {
         EXPECT_EQ(seen[i].first, expected[i].first) << "frame " << i + 1;
         EXPECT_NEAR(seen[i].second, expected[i].second, 0.01f) << "frame " << i + 1;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A clear check that answers as a test tells it: searching for `searching` polls, then `answer`.
+struct Scripted {
+    int searching = 3;
+    levels::CheckReport answer;
+    std::vector<levels::MapDesign> checked;
+    bool cancelled = false;
+};
+Scripted* scripted = nullptr;
+
+class ScriptedCheck : public levels::ClearCheck {
+public:
+    void start(const levels::MapDesign& design, double budgetSeconds) override {
+        scripted->checked.push_back(design);
+        polls_ = 0;
+        budget_ = budgetSeconds;
+    }
+    levels::CheckReport poll(double) override {
+        levels::CheckReport report;
+        report.budgetSeconds = budget_;
+        report.seconds = polls_;
+        report.attempts = 10 * polls_;
+        if (scripted->cancelled) report.stage = levels::CheckStage::Cancelled;
+        else if (polls_ >= scripted->searching) report = scripted->answer;
+        ++polls_;
+        return report;
+    }
+    void cancel() override { scripted->cancelled = true; }
+
+private:
+    int polls_ = 0;
+    double budget_ = 0.0;
+};
+
+std::unique_ptr<levels::ClearCheck> makeScripted(const engine::Content&, const engine::BehaviourRegistry&) {
+    return std::make_unique<ScriptedCheck>();
+}
+
+class EditorCheck : public Editor {
+protected:
+    void SetUp() override {
+        Editor::SetUp();
+        scripted = &scripted_;
+        levels::installClearCheck(&makeScripted);
+    }
+    void TearDown() override {
+        levels::installClearCheck(nullptr);
+        scripted = nullptr;
+    }
+    Scripted scripted_;
+};
+
+// A committed clear: its taps, its clock start and the frame it says it leaves the level in.
+struct Clear {
+    std::string taps;
+    std::int64_t clockMs = 0;
+    int leave = 0;
+};
+Clear committedClear(const std::string& name) {
+    std::ifstream file(std::string(HOPSHOT_TEST_DIR) + "/replays/" + name);
+    Clear clear;
+    std::string line;
+    while (std::getline(file, line)) {
+        if (line.rfind("# expect ", 0) == 0) clear.leave = std::stoi(line.substr(line.rfind(' ') + 1));
+        if (line.rfind("# clock-ms ", 0) == 0) clear.clockMs = std::stoll(line.substr(11));
+        if (!line.empty() && line[0] != '#') clear.taps += line + "\n";
+    }
+    return clear;
+}
+
+TEST_F(EditorCheck, ACheckShowsItsProgressThenTheClearWhichPlaysBackToTheExit) {
+    // Level 10 from 2000 ms: its enemies are drawn base or variant by the clock at its first frame.
+    const Clear clear = committedClear("level_10_seed2.txt");
+    const int leave = clear.leave;
+    ASSERT_GT(leave, 0);
+    scripted_.answer.stage = levels::CheckStage::Cleared;
+    scripted_.answer.replay = clear.taps;
+    scripted_.answer.clockMs = clear.clockMs;
+    scripted_.answer.tolerance = 87;
+    scripted_.answer.spread = 3;
+    scripted_.answer.plays = 100;
+    scripted_.answer.low = 79.1;
+    scripted_.answer.high = 92.2;
+    EditorSession::shared().open(levels::builtInDesign(10));
+
+    scripted_.searching = 1000;
+    run("2 tap Ed_Check\n", 6);
+    EXPECT_EQ(status(), "CHECKING: 5 S OF 20 50 TRIES, 0 LOST");
+    EXPECT_TRUE(shown("Ed_Check_cancel"));
+    EXPECT_FALSE(shown("Ed_Play")) << "the bar waits while the map is checked";
+    ASSERT_EQ(scripted_.checked.size(), 1u);
+    EXPECT_EQ(scripted_.checked[0].cells, levels::builtInMap(10));
+
+    scripted_.searching = 3;
+    run("2 tap Ed_Check\n", 10);
+    EXPECT_EQ(status(),
+              "A PERSON CAN CLEAR THIS: 87% OF PLAYS WITH \u00b13-FRAME JITTER CLEAR IT 79% TO 92% OF 100 "
+              "PLAYS (95% SURE)");
+    EXPECT_TRUE(shown("Ed_Watch"));
+
+    // The editor opens again on the answer while the map is the one checked. Watched, the clear plays the
+    // level as the check found it, to the frame, and comes back.
+    run("2 tap Ed_Watch\n", leave + 20);
+    const auto& loads = session_->engine().sceneLoads();
+    ASSERT_EQ(loads.size(), 3u);
+    EXPECT_EQ(loads[1].scene, "Level_10") << "the forest's look";
+    EXPECT_EQ(loads[2].scene, "Editor");
+    EXPECT_EQ(loads[2].frame - loads[1].frame, leave) << "the clear leaves the level in the frame it did when found";
+    EXPECT_EQ(store_.get("Schet_Live"), 5) << "no life lost";
+    EXPECT_TRUE(shown("Ed_Watch")) << "back in the editor, the answer is still there";
+}
+
+TEST_F(EditorCheck, NoClearMarksWhereTheBestTryDiedAndACancelledCheckChangesNothing) {
+    scripted_.answer.stage = levels::CheckStage::NoClear;
+    scripted_.answer.seconds = 20;
+    scripted_.answer.died = true;
+    scripted_.answer.row = 17;
+    scripted_.answer.column = 4;
+    EditorSession::shared().open(walkOut());
+    const engine::Vec2 level{-2.2f + 0.4f * 4, -4.0f + 8.0f - 0.4f * 17};  // cell (17, 4) of Level_1
+    scripted_.answer.x = level.x;
+    scripted_.answer.y = level.y;
+    run("2 tap Ed_Check\n", 10);
+    EXPECT_EQ(status(), "NO CLEAR FOUND IN 20 S THE BEST TRY DIED AT THE SKULL");
+    ASSERT_TRUE(shown("Ed_Death"));
+    const auto cell = editor::cellAt(session_->scene().findIncludingInactive("Ed_Death")->position().xy());
+    ASSERT_TRUE(cell);
+    EXPECT_EQ(*cell, (Cell{17, 4}));
+    EXPECT_FALSE(shown("Ed_Watch"));
+
+    scripted_.searching = 1000;
+    EditorSession::shared().open(walkOut());
+    run("2 tap Ed_Check\n6 tap Ed_Check_cancel\n", 10);
+    EXPECT_TRUE(scripted_.cancelled);
+    EXPECT_TRUE(shown("Ed_Play"));
+    EXPECT_EQ(status(), "CHECK CANCELLED");
+    EXPECT_EQ(EditorSession::shared().design().cells, walkOut().cells);
+}
+
+}  // namespace
+
+namespace {
+
+// The editor with the solver's own check, as the headless program installs it: a small map with a walker
+// to shoot is found clearable, and its clear, watched, leaves the level in the frame the check found it in,
+// with no life lost.
+TEST_F(Editor, TheSolversCheckClearsASmallMapAndItsClearPlaysBack) {
+    levels::installClearCheck(&solver::SlicedCheck::make);
+    levels::MapDesign hill{{}, 0, "HILL"};
+    for (auto& v : hill.cells[19]) v = 3;
+    hill.cells[18][5] = 8;
+    hill.cells[18][10] = 50;
+    EditorSession::shared().open(hill);
+    run("2 tap Ed_Check\n", 3000);
+    const levels::CheckReport* answer = EditorSession::shared().checked();
+    ASSERT_NE(answer, nullptr) << status();
+    EXPECT_EQ(answer->stage, levels::CheckStage::Cleared) << status();
+    EXPECT_GT(answer->taps, 0);
+    EXPECT_TRUE(shown("Ed_Watch"));
+    run("2 tap Ed_Watch\n", answer->clearFrame + 40);
+    levels::installClearCheck(nullptr);
+    const auto& loads = session_->engine().sceneLoads();
+    ASSERT_EQ(loads.size(), 3u);
+    EXPECT_EQ(loads[2].scene, "Editor");
+    EXPECT_EQ(loads[2].frame - loads[1].frame, answer->clearFrame) << "left in the frame the check found";
+    EXPECT_EQ(store_.get("Schet_Live"), 5);
 }
 
 }  // namespace

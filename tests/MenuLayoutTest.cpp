@@ -130,6 +130,7 @@ TEST(MenuLayout, NothingOverlapsWhatItDoesNotHold) {
         {"Levels", {{"MaxLevel", 39}}},
         {"Shop", {{"Schet", 40}}},  // every buy button
         {"Shop", {{"Schet", 0}}},   // every disabled one
+        {"Editor", {}},             // the bar and the status lines under the grid
     };
     for (const Case& k : cases) {
         engine::MemorySettingsStore store;

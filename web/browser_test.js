@@ -293,7 +293,7 @@ async function main() {
   await tab.firstFrame();
   await sleep(500);
   await tab.evaluate("navigator.clipboard.writeText(" + JSON.stringify("see https://example.org/?map=" + sharedCode) + ")").catch(() => {});
-  const moreAt = [0.855, 0.95];
+  const moreAt = [(2.49 + 2.925) / 5.85, 0.95];  // the menu: the last of the bar's seven buttons (the check is there)
   await tab.tap(...moreAt);
   await sleep(300);
   await tab.tap(0.5 + 1.4 / 5.85, screenAt(1.05));  // Paste code

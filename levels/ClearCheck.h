@@ -37,6 +37,7 @@ struct CheckReport {
     int tolerance = 0;  ///< percent of `plays` jittered plays that clear, none of them a play the search
                         ///< or the centring used
     int plays = 0;
+    int cleared = 0;   ///< of those, the ones that cleared
     int spread = 0;    ///< every tap of a jittered play moved by a whole number of frames in [-spread, spread]
     double low = 0.0;  ///< the 95% interval of `tolerance`, percent
     double high = 0.0;
@@ -49,8 +50,9 @@ struct CheckReport {
     float y = 0.0f;
 
     bool over() const { return stage >= CheckStage::Cleared; }
-    /// One line for the player: "a person can clear this: 87% of plays with ±3-frame jitter clear it",
-    /// "no clear found in 20 s", "checking: 4 s of 20", "check cancelled".
+    /// One line for the player: "a person can clear this: 87% of plays with ±3-frame jitter clear it" ("a
+    /// clear was found, but none of 500 plays with ±3-frame jitter clear it" under 1%), "no clear found in
+    /// 20 s", "checking: 4 s of 20", "check cancelled".
     std::string sentence() const;
 };
 

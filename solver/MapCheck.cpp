@@ -131,6 +131,7 @@ levels::CheckReport MapCheck::report() const {
         r.clearFrame = clearFrame_;
         r.taps = static_cast<int>(clear_.size());
         r.plays = figure_.plays;
+        r.cleared = figure_.cleared;
         r.tolerance = figure_.percent();
         r.low = figure_.low();
         r.high = figure_.high();

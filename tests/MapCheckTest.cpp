@@ -52,6 +52,38 @@ CheckReport untilOver(levels::ClearCheck& check) {
     return report;
 }
 
+TEST(CheckReport, SaysWhatTheCheckFound) {
+    auto report = [](CheckStage stage, int tolerance, int cleared, double seconds) {
+        CheckReport r;
+        r.stage = stage;
+        r.tolerance = tolerance;
+        r.cleared = cleared;
+        r.plays = 500;
+        r.spread = 3;
+        r.seconds = seconds;
+        r.budgetSeconds = 20;
+        r.done = 4;
+        r.total = 12;
+        return r;
+    };
+    const std::pair<CheckReport, std::string> cases[] = {
+        {report(CheckStage::Cleared, 87, 435, 30),
+         "a person can clear this: 87% of plays with \u00b13-frame jitter clear it"},
+        {report(CheckStage::Cleared, 1, 7, 30),
+         "a person can clear this: 1% of plays with \u00b13-frame jitter clear it"},
+        {report(CheckStage::Cleared, 0, 3, 30),
+         "a clear was found, but 3 of 500 plays with \u00b13-frame jitter clear it"},
+        {report(CheckStage::Cleared, 0, 0, 30),
+         "a clear was found, but none of 500 plays with \u00b13-frame jitter clear it"},
+        {report(CheckStage::NoClear, 0, 0, 19.6), "no clear found in 20 s"},
+        {report(CheckStage::Searching, 0, 0, 4.2), "checking: 4 s of 20"},
+        {report(CheckStage::Centring, 0, 0, 4.2), "found a clear: centring tap 5 of 12"},
+        {report(CheckStage::Measuring, 0, 0, 4.2), "found a clear: playing it 4 of 12 times"},
+        {report(CheckStage::Cancelled, 0, 0, 4.2), "check cancelled"},
+    };
+    for (const auto& [r, sentence] : cases) EXPECT_EQ(r.sentence(), sentence);
+}
+
 TEST(MapCheck, ClearsAShortMapAndMeasuresTheClearOnJitteredPlays) {
     solver::CheckLimits limits;
     limits.budgetSeconds = 60;
@@ -62,6 +94,8 @@ TEST(MapCheck, ClearsAShortMapAndMeasuresTheClearOnJitteredPlays) {
     EXPECT_EQ(report.replay, check.clear().toLines());
     EXPECT_EQ(report.clockMs, limits.clockMs);
     EXPECT_EQ(report.plays, limits.plays);
+    EXPECT_EQ(report.cleared, check.figure().cleared);
+    EXPECT_EQ(report.tolerance, check.figure().percent());
     EXPECT_LE(report.low, report.tolerance);
     EXPECT_GE(report.high, report.tolerance);
     EXPECT_EQ(report.sentence(), "a person can clear this: " + std::to_string(report.tolerance) +

@@ -56,9 +56,9 @@ TEST(SolverMapCli, ChecksACodeAndWritesAClearThatTheGamePlaysToTheExit) {
 }
 
 TEST(SolverMapCli, AMapWithoutAClearEndsWithToleranceZero) {
-    const CliRun run = solve("--map " + levels::encodeMap(exitOutOfReach()) + " --budget 2");
+    const CliRun run = solve("--map " + levels::encodeMap(exitOutOfReach()) + " --budget 1");
     EXPECT_EQ(run.exitCode, 1) << run.err;
-    EXPECT_NE(run.out.find("no clear found in 2 s"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("no clear found in 1 s"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("the best attempt got furthest to row "), std::string::npos) << run.out;
     EXPECT_EQ(lastLine(run.out), "tolerance 0%");
 }

@@ -173,6 +173,9 @@ int WindowRunner::Parts::openWindow() {
     SDL_setenv("SDL_VIDEO_X11_WMCLASS", kWindowClass, 0);
     SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", kWindowClass, 0);
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return noDisplay(SDL_GetError());
+    // A picture of sprites needs no depth buffer, which SDL asks for by default: the graphics chip (in the
+    // browser, a WebGL canvas) would clear and keep one the size of the window every frame for nothing.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     // Without game controllers the game still plays with everything else.
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
         engine::logWarning(std::string("no game controllers: ") + SDL_GetError());

@@ -158,8 +158,9 @@ void WindowInput::padButton(const SDL_ControllerButtonEvent& event) {
         case SDL_CONTROLLER_BUTTON_A:
             // A jumps in a level and plays where a play button is shown instead.
             return begin(source, shown("But_Jump") ? GameAction::Jump : GameAction::Play);
-        case SDL_CONTROLLER_BUTTON_X:
-        case SDL_CONTROLLER_BUTTON_B: return begin(source, GameAction::Fire);
+        case SDL_CONTROLLER_BUTTON_X: return begin(source, GameAction::Fire);
+        // B fires in a level and goes back where no fire button is shown instead.
+        case SDL_CONTROLLER_BUTTON_B: return begin(source, shown("But_Attack") ? GameAction::Fire : GameAction::Back);
         case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return begin(source, GameAction::Left);
         case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return begin(source, GameAction::Right);
         case SDL_CONTROLLER_BUTTON_START: return begin(source, GameAction::Pause);
@@ -200,7 +201,11 @@ void WindowInput::begin(std::int64_t source, GameAction action) {
     if (ads_.blocking() || !engine_.hasScene() || held_.count(source)) return;
     if (action == GameAction::Back && engine_.device().isAndroid()) return engine_.input().pressBack();
     const std::string name = buttonFor(action);
-    if (name.empty()) return;
+    if (name.empty()) {
+        // Where no button stands for it, back is the Back key on the desktop too (the editor hears it).
+        if (action == GameAction::Back) engine_.input().pressBack();
+        return;
+    }
     engine::GameObject* button = engine_.scene().find(name);
     const engine::Vec2 at = button->collider() ? button->collider()->worldCenter() : button->position().xy();
     const int finger = nextFinger_++;

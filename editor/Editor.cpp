@@ -147,6 +147,8 @@ void Editor::play(engine::Engine& engine, const levels::MapDesign& design) {
 void Editor::watch(engine::Engine& engine, const levels::MapDesign& design, const levels::CheckReport& clear) {
     engine::Engine::Playback playback;
     playback.clockMs = clear.clockMs;
+    playback.stopButton = "But_Pause";  // the player's way back while they watch
+    playback.leaveTo = "Editor";
     std::istringstream lines(clear.replay);
     std::string line;
     while (std::getline(lines, line)) {
@@ -318,6 +320,7 @@ void Editor::open(Panel panel) {
 }
 
 void Editor::update() {
+    if (engine().input().backPressed()) back();
     touches();
     if (mode_ == Mode::Checking) checkStep();
     if (tellFrames_ > 0 && --tellFrames_ == 0) drawn_ = -1;
@@ -434,6 +437,14 @@ void Editor::press(const std::string& name) {
     } else if (const auto* action = shareAction(name); action && *action) {
         (*action)(engine());
     }
+    drawn_ = -1;
+}
+
+void Editor::back() {
+    feedback();
+    if (open_ != Panel::None) open(Panel::None);
+    else if (mode_ == Mode::Checking && check_) check_->cancel();
+    else engine().loadScene("Main");
     drawn_ = -1;
 }
 

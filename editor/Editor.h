@@ -36,7 +36,7 @@ public:
     void onCreate() override;
     /// Lays out the bar, the status lines and the panels, and draws the map.
     void start() override;
-    /// Touches, then the picture of the map when it changed.
+    /// The Back key, touches, then the picture of the map when it changed.
     void update() override;
 
     /// The scene's editor, or null.
@@ -46,7 +46,8 @@ public:
 
     /// Loads the level scene of the design's look, built from its cells; every way out comes back here.
     static void play(engine::Engine& engine, const levels::MapDesign& design);
-    /// The same, played back as the check's clear: its taps at their frames from its clock start.
+    /// The same, played back as the check's clear: its taps at their frames from its clock start; the player's
+    /// own taps never reach the level, and the pause button, Back or a suspension comes back here.
     static void watch(engine::Engine& engine, const levels::MapDesign& design, const levels::CheckReport& clear);
 
 private:
@@ -66,6 +67,9 @@ private:
 
     void touches();
     void press(const std::string& name);
+    /// The Back key (Escape, Android's Back, the pad's B): closes the open panel, else cancels a check under
+    /// way, else goes to the main menu.
+    void back();
     void paintAt(Cell cell);
     void paintLine(Cell from, Cell to);
     void feedback();

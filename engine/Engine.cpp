@@ -3,10 +3,13 @@
 #include <stdexcept>
 
 #include "engine/BehaviourRegistry.h"
+#include "engine/Collider.h"
 #include "engine/Content.h"
+#include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/ScriptedTouch.h"
+#include "engine/TouchHit.h"
 
 namespace engine {
 
@@ -101,6 +104,19 @@ void Engine::setViewport(int width, int height) {
     if (scene_) scene_->camera().setViewport(width, height);
 }
 
+void Engine::keepPlayerOut() {
+    // A suspension would pause the level while the recorded taps go on: the watch could not stay in step.
+    bool stop = input_.backPressed() || pendingLifecycle_ == Lifecycle::Suspended;
+    for (int i = 0; i < input_.touchCount(); ++i) {
+        const Touch& touch = input_.touch(i);
+        if (touch.fingerId >= kPlaybackFinger || touch.phase != TouchPhase::Began) continue;
+        const RaycastHit hit = raycastTouch(*scene_, touch);
+        if (hit && hit.collider->gameObject().name() == playback_->stopButton) stop = true;
+    }
+    input_.dropPlayer(kPlaybackFinger);
+    if (stop && !playback_->leaveTo.empty()) loadScene(playback_->leaveTo);
+}
+
 void Engine::step(double seconds) {
     // Whatever a frame changes in the store is saved at its end in one write, so a purchase, a gift or a
     // first run's defaults are on disk whole or not at all, whenever the game is stopped.
@@ -113,6 +129,7 @@ void Engine::step(double seconds) {
             if (frame == playbackFrame_) tapObject(*this, name, kPlaybackFinger + playbackFrame_);
     }
     input_.newFrame();
+    if (playback_ && scene_) keepPlayerOut();
     if (pendingLifecycle_ && scene_) scene_->tellLifecycle(*pendingLifecycle_, frame_);
     pendingLifecycle_.reset();
     platform_.ads.update(seconds);

@@ -74,10 +74,15 @@ public:
     /// A recorded play of a scene, played again as it was recorded headless: its taps at their frames
     /// (frame 1 is the scene's first frame), the clock-seeded draws from a virtual clock that starts at
     /// `clockMs` and frames of `step` seconds, whatever the platform's clock and frame times.
+    /// The player's own touches and Back key never reach a scene played back, so nothing of theirs can spoil
+    /// it; a touch of theirs that begins on `stopButton`, the Back key or a suspension of the app loads
+    /// `leaveTo` instead (no name: nothing ends it but its own scene load).
     struct Playback {
         std::vector<std::pair<int, std::string>> taps;  ///< frame, name of the object tapped
         std::int64_t clockMs = 0;
         double step = 1.0 / 60.0;
+        std::string stopButton;
+        std::string leaveTo;
     };
     /// loadScene, the new scene then played back; the playback ends with the next scene load.
     void loadScene(const std::string& name, ScenePreparation prepare, Playback playback);
@@ -134,6 +139,8 @@ private:
     void replaceScene(const std::string& name, const ScenePreparation& prepare,
                       std::optional<Playback> playback = std::nullopt);
     void updateMusic();
+    /// Keeps the player's input of this frame from the scene played back; their way out loads its leaveTo.
+    void keepPlayerOut();
 
     const Content& content_;
     const BehaviourRegistry& registry_;

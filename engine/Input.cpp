@@ -10,6 +10,12 @@ void Input::moveTouch(int fingerId, Vec2 screen) { pending_.push_back({Event::Ki
 
 void Input::releaseTouch(int fingerId) { pending_.push_back({Event::Kind::Release, fingerId, {}}); }
 
+void Input::dropPlayer(int firstKept) {
+    std::erase_if(touches_, [firstKept](const Touch& t) { return t.fingerId < firstKept; });
+    std::erase_if(deferredReleases_, [firstKept](int id) { return id < firstKept; });
+    backPressed_ = false;
+}
+
 void Input::newFrame() {
     std::erase_if(touches_, [](const Touch& t) { return t.phase == TouchPhase::Ended; });
     for (Touch& t : touches_) t.phase = TouchPhase::Stationary;

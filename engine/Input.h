@@ -30,6 +30,10 @@ public:
     void releaseTouch(int fingerId);
     void pressBack() { pendingBack_ = true; }
 
+    /// Forgets this frame's Back key and the touches of the fingers below `firstKept` (the player's, while a
+    /// scene is played back with fingers of its own); their later moves and releases are ignored.
+    void dropPlayer(int firstKept);
+
     /// Called by the engine at the start of each frame.
     void newFrame();
 

@@ -197,6 +197,34 @@ TEST_F(Editor, ABuiltInMapOpensAsACopyToStartFrom) {
     EXPECT_NE(status().find("exactly one exit, it has 0"), std::string::npos) << status();
 }
 
+// Back (Escape, Android's Back, the pad's B) closes what is open first, then goes to the main menu.
+TEST_F(Editor, BackClosesTheOpenPanelFirstThenGoesToTheMainMenu) {
+    struct Case {
+        const char* label;
+        std::string script;
+        const char* scene;
+        const char* closed;  ///< a button of the panel back closed
+    } const cases[] = {
+        {"nothing open", "3 back\n", "Main", "Ed_Palette_close"},
+        {"the palette", "2 tap Ed_Brush\n4 back\n", "Editor", "Ed_Palette_close"},
+        {"the menu", "2 tap Ed_More\n4 back\n", "Editor", "Ed_More_close"},
+        {"the letter board", "2 tap Ed_More\n4 tap Ed_Rename\n6 tap Ed_Key_Q\n8 back\n", "Editor", "Ed_Keys_close"},
+        {"the built-in maps", "2 tap Ed_More\n4 tap Ed_Open\n6 back\n", "Editor", "Ed_Levels_close"},
+        {"the menu, then nothing open", "2 tap Ed_More\n4 back\n6 back\n", "Main", "Ed_More_close"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        EditorSession::shared().open(walkOut());
+        run(c.script, 12);
+        EXPECT_EQ(scene(), c.scene);
+        if (scene() != "Editor") continue;
+        EXPECT_FALSE(shown(c.closed));
+        EXPECT_FALSE(shown("Ed_More_close")) << "no panel is left open";
+        EXPECT_EQ(EditorSession::shared().design().name, walkOut().name) << "a name not done is not taken";
+        EXPECT_EQ(EditorSession::shared().design().cells, walkOut().cells);
+    }
+}
+
 TEST_F(Editor, AMapThatBreaksARuleIsNotPlayed) {
     levels::MapDesign broken = walkOut();
     broken.cells[0][0] = 3;
@@ -404,6 +432,15 @@ TEST_F(EditorCheck, ACheckShowsItsProgressThenTheClearWhichPlaysBackToTheExit) {
     EXPECT_EQ(loads[2].frame - loads[1].frame, leave) << "the clear leaves the level in the frame it did when found";
     EXPECT_EQ(store_.get("Schet_Live"), 5) << "no life lost";
     EXPECT_TRUE(shown("Ed_Watch")) << "back in the editor, the answer is still there";
+
+    // The player's taps never reach the level watched; its pause button comes back to the editor at once.
+    run("2 tap Ed_Watch\n20 tap But_Jump\n24 tap But_Run\n30 tap But_Pause\n", 40);
+    const auto& stopped = session_->engine().sceneLoads();
+    ASSERT_EQ(stopped.size(), 3u);
+    EXPECT_EQ(stopped[2].scene, "Editor");
+    EXPECT_EQ(stopped[2].frame, 30) << "the frame the pause button was touched in";
+    EXPECT_EQ(store_.get("Schet_Live"), 5);
+    EXPECT_TRUE(shown("Ed_Watch"));
 }
 
 TEST_F(EditorCheck, NoClearMarksWhereTheBestTryDiedAndACancelledCheckChangesNothing) {
@@ -431,6 +468,13 @@ TEST_F(EditorCheck, NoClearMarksWhereTheBestTryDiedAndACancelledCheckChangesNoth
     EXPECT_TRUE(shown("Ed_Play"));
     EXPECT_EQ(status(), "CHECK CANCELLED");
     EXPECT_EQ(EditorSession::shared().design().cells, walkOut().cells);
+
+    // Back cancels a check under way, as its cancel button does, and stays in the editor.
+    scripted_.cancelled = false;
+    run("2 tap Ed_Check\n6 back\n", 10);
+    EXPECT_TRUE(scripted_.cancelled);
+    EXPECT_EQ(scene(), "Editor");
+    EXPECT_EQ(status(), "CHECK CANCELLED");
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "engine/MemorySettingsStore.h"
 #include "engine/Random.h"
 #include "engine/Scene.h"
+#include "engine/ScriptedTouch.h"
 
 namespace {
 
@@ -44,14 +45,14 @@ TEST_F(Playback, DrawsFromItsOwnClockLikeAHeadlessRunFromItsStart) {
     engine::HeadlessSession editor(*content_, *registry_, storeB, {});
     editor.start("Editor");
     editor.runFrame();
-    editor.engine().loadScene("Level_10", {}, engine::Engine::Playback{{}, 5000, 1.0 / 60.0});
+    editor.engine().loadScene("Level_10", {}, engine::Engine::Playback{{}, 5000, 1.0 / 60.0, "", ""});
     editor.runFrame();
     ASSERT_EQ(editor.scene().name(), "Level_10");
     EXPECT_TRUE(editor.engine().playingBack());
     EXPECT_EQ(draws(editor, 3), expected);
 
     // Another clock start draws otherwise: the draws above followed the playback's clock.
-    editor.engine().loadScene("Level_10", {}, engine::Engine::Playback{{}, 5100, 1.0 / 60.0});
+    editor.engine().loadScene("Level_10", {}, engine::Engine::Playback{{}, 5100, 1.0 / 60.0, "", ""});
     editor.runFrame();
     EXPECT_NE(draws(editor, 3), expected);
 
@@ -60,35 +61,106 @@ TEST_F(Playback, DrawsFromItsOwnClockLikeAHeadlessRunFromItsStart) {
     EXPECT_FALSE(editor.engine().playingBack()) << "the next scene load ends it";
 }
 
-// A committed clear played back from another scene leaves its level in the frame it was recorded to.
-TEST_F(Playback, ACommittedClearPlayedBackLeavesItsLevelInItsFrame) {
-    std::ifstream file(std::string(HOPSHOT_TEST_DIR) + "/replays/level_10_seed2.txt");
+// Level 10's committed clear as a playback, the scene its level leads to and the frame it leaves in.
+struct RecordedClear {
     engine::Engine::Playback playback;
-    std::string line, next;
+    std::string next;
     int leave = 0;
+};
+
+RecordedClear recordedClear() {
+    std::ifstream file(std::string(HOPSHOT_TEST_DIR) + "/replays/level_10_seed2.txt");
+    RecordedClear clear;
+    std::string line;
     while (std::getline(file, line)) {
         std::istringstream words(line);
         std::string first, verb, name;
         words >> first;
-        if (first == "#" && (words >> verb) && verb == "clock-ms") words >> playback.clockMs;
-        if (first == "#" && verb == "expect") words >> next >> name >> name >> leave;  // "<scene> at frame <n>"
+        if (first == "#" && (words >> verb) && verb == "clock-ms") words >> clear.playback.clockMs;
+        if (first == "#" && verb == "expect") words >> clear.next >> name >> name >> clear.leave;  // "<scene> at frame <n>"
         int frame = 0;
-        if (first != "#" && std::istringstream(line) >> frame >> verb >> name) playback.taps.emplace_back(frame, name);
+        if (first != "#" && std::istringstream(line) >> frame >> verb >> name)
+            clear.playback.taps.emplace_back(frame, name);
     }
-    ASSERT_GT(leave, 0);
-    ASSERT_FALSE(playback.taps.empty());
-    engine::MemorySettingsStore store;
-    store.set("MaxLevel", 10);
-    engine::HeadlessSession session(*content_, *registry_, store, {});
+    return clear;
+}
+
+// A session on the level select that has loaded level 10 played back as `playback`.
+void watch(engine::HeadlessSession& session, const engine::Engine::Playback& playback) {
     session.start("Levels");
     for (int f = 0; f < 7; ++f) session.runFrame();
     session.engine().loadScene("Level_10", {}, playback);
-    for (int f = 0; f < leave + 2; ++f) session.runFrame();
-    const auto& loads = session.engine().sceneLoads();
-    ASSERT_EQ(loads.size(), 3u);
-    EXPECT_EQ(loads[1].scene, "Level_10");
-    EXPECT_EQ(loads[2].scene, next);
-    EXPECT_EQ(loads[2].frame - loads[1].frame, leave);
+}
+
+// A committed clear played back from another scene leaves its level in the frame it was recorded to, however
+// the player taps the level's buttons meanwhile: their taps never reach it.
+TEST_F(Playback, ACommittedClearPlayedBackLeavesItsLevelInItsFrameWhateverThePlayerTaps) {
+    RecordedClear clear = recordedClear();
+    ASSERT_GT(clear.leave, 0);
+    ASSERT_FALSE(clear.playback.taps.empty());
+    clear.playback.stopButton = "But_Pause";
+    clear.playback.leaveTo = "Editor";
+    for (const bool playerTaps : {false, true}) {
+        SCOPED_TRACE(playerTaps ? "with the player's taps" : "alone");
+        engine::MemorySettingsStore store;
+        store.set("MaxLevel", 10);
+        engine::HeadlessSession session(*content_, *registry_, store, {});
+        watch(session, clear.playback);
+        const char* const buttons[] = {"But_Jump", "But_Run", "But_Attack"};
+        for (int f = 0; f < clear.leave + 2; ++f) {
+            if (playerTaps && f % 5 == 2 && session.scene().name() == "Level_10") {
+                ASSERT_TRUE(engine::tapObject(session.engine(), buttons[f % 3], 1 + f)) << buttons[f % 3];
+            }
+            session.runFrame();
+        }
+        const auto& loads = session.engine().sceneLoads();
+        ASSERT_EQ(loads.size(), 3u);
+        EXPECT_EQ(loads[1].scene, "Level_10");
+        EXPECT_EQ(loads[2].scene, clear.next);
+        EXPECT_EQ(loads[2].frame - loads[1].frame, clear.leave);
+    }
+}
+
+// The player's way out of a playback: a tap on its stop button, the Back key or a suspension of the app
+// loads its leaveTo at the end of that frame; a tap anywhere else, or a playback with nowhere to leave to,
+// goes on.
+TEST_F(Playback, ThePlayersWayOutLeavesToWhereThePlaybackSays) {
+    enum class Act { Tap, Back, Suspend };
+    struct Case {
+        const char* label;
+        Act act;
+        const char* tapped;
+        const char* leaveTo;
+        const char* after;  ///< the scene three frames later
+    };
+    const Case cases[] = {
+        {"the pause button", Act::Tap, "But_Pause", "Editor", "Editor"},
+        {"the Back key", Act::Back, "", "Editor", "Editor"},
+        {"a suspension", Act::Suspend, "", "Editor", "Editor"},
+        {"the jump button", Act::Tap, "But_Jump", "Editor", "Level_10"},
+        {"the run button", Act::Tap, "But_Run", "Editor", "Level_10"},
+        {"the pause button with nowhere to go", Act::Tap, "But_Pause", "", "Level_10"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        RecordedClear clear = recordedClear();
+        clear.playback.stopButton = "But_Pause";
+        clear.playback.leaveTo = c.leaveTo;
+        engine::MemorySettingsStore store;
+        engine::HeadlessSession session(*content_, *registry_, store, {});
+        watch(session, clear.playback);
+        for (int f = 0; f < 40; ++f) session.runFrame();
+        ASSERT_EQ(session.scene().name(), "Level_10");
+        switch (c.act) {
+            case Act::Tap: ASSERT_TRUE(engine::tapObject(session.engine(), c.tapped, 1)); break;
+            case Act::Back: session.engine().input().pressBack(); break;
+            case Act::Suspend: session.engine().setSuspended(true); break;
+        }
+        for (int f = 0; f < 3; ++f) session.runFrame();
+        EXPECT_EQ(session.scene().name(), c.after);
+        EXPECT_EQ(session.engine().playingBack(), std::string(c.after) == "Level_10");
+        if (c.act == Act::Suspend) session.engine().setSuspended(false);
+    }
 }
 
 }  // namespace

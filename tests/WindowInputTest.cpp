@@ -144,7 +144,11 @@ TEST(WindowInputKeys, EscapeAndBackPressTheShownButtonOnTheDesktopAndAreTheBackK
         {"running level", {"Bar_Pause", "But_Play"}, false, "But_Pause", false},
         {"pause panel", {}, false, "But_Play", false},
         {"level select or shop", {"Bar_Pause", "But_Play", "But_Pause"}, false, "But_Exit", false},
-        {"main menu (its exit is for Android)", {"Bar_Pause", "But_Pause", "But_Exit"}, false, nullptr, false},
+        {"no button for it: the Back key (the main menu hears it on Android only)",
+         {"Bar_Pause", "But_Pause", "But_Exit"},
+         false,
+         nullptr,
+         true},
         {"as on Android", {"Bar_Pause", "But_Play"}, true, nullptr, true},
     };
     for (const Case& c : cases) {
@@ -436,6 +440,19 @@ TEST_F(PadAndFacingTest, PadButtonsPressTheButtonsTheyStandFor) {
     EXPECT_EQ(began(), Names{}) << "he faces right already";
     pad(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_Y);
     EXPECT_EQ(began(), Names{});
+}
+
+TEST_F(PadAndFacingTest, BGoesBackWhereThereIsNoFireButton) {
+    object("But_Attack")->setActive(false);
+    pad(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_B);
+    EXPECT_EQ(began(), Names{"But_Pause"}) << "back stands for the pause button here";
+    pad(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_B);
+    frame();
+    frame();
+    object("But_Pause")->setActive(false);
+    pad(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_B);
+    EXPECT_EQ(began(), Names{});
+    EXPECT_TRUE(rig->game.input().backPressed()) << "no button for it: the Back key";
 }
 
 TEST_F(PadAndFacingTest, APlaysWhereThereIsNoJumpButton) {

@@ -19,7 +19,7 @@ EditorSession& EditorSession::shared() {
 
 EditorSession::EditorSession() {
     design_.name = "MY LEVEL";
-    faults_ = levels::mapFaults(design_.cells);
+    faults_ = levels::designFaults(design_);
 }
 
 void EditorSession::open(const levels::MapDesign& design, const std::string& savedAs) {
@@ -113,7 +113,7 @@ void EditorSession::record(const levels::MapDesign& before) {
 }
 
 void EditorSession::changed() {
-    faults_ = levels::mapFaults(design_.cells);
+    faults_ = levels::designFaults(design_);
     ++revision_;
 }
 

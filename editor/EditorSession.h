@@ -73,7 +73,8 @@ public:
         checkedRevision_ = revision_;
     }
 
-    /// The rules the map breaks now (levels::mapFaults with one exit), in reading order of the cells.
+    /// The rules the map breaks now (levels::designFaults with one exit: its look's start among them), in
+    /// reading order of the cells.
     const std::vector<levels::MapFault>& faults() const { return faults_; }
     /// Goes up with every change of the design, open and undo included: a view redraws when it moves.
     int revision() const { return revision_; }

@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
     }
     fuzz::check(code.size() <= levels::kMaxMapCodeLength, "an accepted code is within the bound");
-    fuzz::check(levels::mapFaults(design.cells).empty(), "an accepted map keeps the rules");
+    fuzz::check(levels::designFaults(design).empty(), "an accepted map keeps the rules");
     fuzz::check(design.style >= 0 && design.style < levels::kMapStyles, "an accepted map has a tile set");
     fuzz::check(design.name.size() <= levels::kMaxMapNameLength, "an accepted name is within the bound");
     const levels::MapDesign again = levels::decodeMap(levels::encodeMap(design));

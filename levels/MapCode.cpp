@@ -84,8 +84,8 @@ std::string describe(const MapFault& fault) {
     return "row " + std::to_string(fault.row) + " column " + std::to_string(fault.column) + ": " + fault.reason;
 }
 
-void checkRules(const LevelMap& cells, int exits) {
-    const std::vector<MapFault> faults = mapFaults(cells, exits);
+void checkRules(const MapDesign& design, int exits) {
+    const std::vector<MapFault> faults = designFaults(design, exits);
     if (faults.empty()) return;
     std::string more = faults.size() > 1 ? " (and " + std::to_string(faults.size() - 1) + " more)" : "";
     throw MapCodeError("the map breaks a rule: " + describe(faults.front()) + more);
@@ -155,6 +155,20 @@ int styleOfLevel(int n) {
 
 std::string styleScene(int style) { return "Level_" + std::to_string(kStyleFirstLevel[style]); }
 
+MapCell styleStart(int style) {
+    // The starts of levels 1, 10, 18, 25 and 36 in content/levels/starts.json, where their scenes place the hero.
+    static constexpr MapCell kStarts[kMapStyles] = {{11, 4}, {15, 3}, {17, 5}, {9, 6}, {17, 1}};
+    return kStarts[style];
+}
+
+std::vector<MapFault> designFaults(const MapDesign& design, int exits) {
+    bool builtIn = false;
+    for (int n = 1; n <= kMapCount && !builtIn; ++n) builtIn = design.cells == builtInMap(n);
+    const bool looked = design.style >= 0 && design.style < kMapStyles;
+    return mapFaults(design.cells, exits,
+                     looked && !builtIn ? std::optional<MapCell>(styleStart(design.style)) : std::nullopt);
+}
+
 std::string sealMapCode(const std::string& payload) {
     std::string sealed = std::string(1, kVersion) + payload;
     const std::uint32_t crc = crc32(sealed);
@@ -165,7 +179,7 @@ std::string sealMapCode(const std::string& payload) {
 std::string encodeMap(const MapDesign& design, int exits) {
     checkStyle(design.style);
     checkName(design.name);
-    checkRules(design.cells, exits);
+    checkRules(design, exits);
     std::vector<int> alphabet = {0};
     std::uint64_t mask = 0;
     for (std::size_t i = 0; i < kCodes.size(); ++i)
@@ -249,7 +263,7 @@ MapDesign decodeMap(std::string_view code, int exits) {
             design.cells[cell / kMapColumns][cell % kMapColumns] = static_cast<float>(alphabet[index]);
     }
     if (!in.atEnd()) throw MapCodeError("the code holds data after the map");
-    checkRules(design.cells, exits);
+    checkRules(design, exits);
     return design;
 }
 

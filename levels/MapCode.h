@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "levels/LevelMaps.h"
+#include "levels/MapRules.h"
 
 namespace levels {
 
@@ -25,6 +26,13 @@ int styleOfLevel(int n);
 /// "Level_<first level of the run>".
 std::string styleScene(int style);
 
+/// Where the hero starts in the level scene of `style` (the start of its run's first level): a map of that
+/// look starts him there, as a code holds no start of its own.
+MapCell styleStart(int style);
+/// The rules a design keeps (mapFaults with `exits` exits), the hero's start in its look among them. A
+/// built-in map keeps its own start instead, so its look's start is not asked of it.
+std::vector<MapFault> designFaults(const MapDesign& design, int exits = 1);
+
 /// At most this many characters in a name: letters, digits, space and - _ .
 inline constexpr std::size_t kMaxMapNameLength = 24;
 /// Whether a code can hold this name: at most kMaxMapNameLength of those characters.
@@ -40,11 +48,11 @@ public:
 
 /// The code of a design: a version character, then base64url (no padding) of the style, the name, the
 /// cells and a CRC-32 of everything before it. Throws MapCodeError for a design the decoder would refuse
-/// (a bad name or style, or cells that break the map's rules).
+/// (a bad name or style, or cells that break designFaults' rules).
 std::string encodeMap(const MapDesign& design, int exits = 1);
 
 /// The design a code holds. Checks, in this order: the length, the characters, the version, the checksum,
-/// the layout of the data, every cell code and the map's rules (`exits` exit codes). Throws MapCodeError.
+/// the layout of the data, every cell code and designFaults' rules (`exits` exit codes). Throws MapCodeError.
 MapDesign decodeMap(std::string_view code, int exits = 1);
 
 /// The text of a payload as encodeMap makes it: the version character, the payload and its checksum in

@@ -56,7 +56,7 @@ bool isTileless(int code) {
 
 int exitsRequired(int builtInMap) { return builtInMap <= game::kLevelCount ? 1 : 0; }
 
-std::vector<MapFault> mapFaults(const LevelMap& map, int exits) {
+std::vector<MapFault> mapFaults(const LevelMap& map, int exits, std::optional<MapCell> start) {
     std::vector<MapFault> faults;
     int found = 0;
     for (int r = 0; r < kMapRows; ++r)
@@ -87,6 +87,9 @@ std::vector<MapFault> mapFaults(const LevelMap& map, int exits) {
                     }
             }
             if (v == kSpikes && !isSolid(around[0])) faults.push_back({r, c, "spikes hang under a solid tile"});
+            // The hero fits a gap one cell high (many levels start him under a ceiling), not a solid tile.
+            if (start && start->row == r && start->column == c && isSolid(v))
+                faults.push_back({r, c, "the hero starts here: his cell must hold no solid tile"});
         }
     if (found != exits)
         faults.push_back({-1, -1,

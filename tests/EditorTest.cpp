@@ -265,6 +265,8 @@ TEST_F(Editor, TheCellsThatBreakARuleAreFramedAndTheStatusSaysWhy) {
          "spikes hang under a solid tile"},
         {"no exit", {{{18, 10}, 0}}, {}, "exactly one exit, it has 0"},
         {"a value that is no cell code", {{{10, 10}, 30}}, {{10, 10}}, "no cell code"},
+        {"a tile where the meadow starts the hero", {{{11, 4}, 3}}, {{11, 4}}, "the hero starts here"},
+        {"a tile over his head", {{{10, 4}, 3}}, {}, "no problems"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -1,5 +1,6 @@
 #include "levels/LevelMaps.h"
 #include "levels/MapRules.h"
+#include "levels/MapCode.h"
 
 #include <gtest/gtest.h>
 
@@ -392,6 +393,14 @@ TEST(LevelStarts, EveryLevelStartsInOpenSpaceOnAFloor) {
         ASSERT_TRUE(r >= 0 && r < kMapRows && c >= 0 && c < kMapColumns) << where(n, r, c) << "start off the grid";
         EXPECT_EQ(code(builtInMap(n), r, c), 0) << where(n, r, c) << "start cell not open space";
         EXPECT_TRUE(standsOnFloor(builtInMap(n), r, c)) << where(n, r, c) << "start cell has no floor";
+        EXPECT_TRUE(levels::mapFaults(builtInMap(n), levels::exitsRequired(n), levels::MapCell{r, c}).empty())
+            << where(n, r, c) << "the map's rules with its own start";
+    }
+    // A map of a look starts the hero where the look's level scene does: its first level's start.
+    for (int s = 0; s < levels::kMapStyles; ++s) {
+        const nlohmann::json& start = starts[std::to_string(levels::kStyleFirstLevel[s])];
+        EXPECT_EQ(levels::styleStart(s).row, start.at(0).get<int>()) << "look " << s;
+        EXPECT_EQ(levels::styleStart(s).column, start.at(1).get<int>()) << "look " << s;
     }
 }
 

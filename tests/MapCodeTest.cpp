@@ -127,6 +127,89 @@ TEST(MapCode, ACodeThatIsNoneIsRefusedWithItsReason) {
     }
 }
 
+// The bytes of a code after its version character: the payload, then its checksum.
+std::string payloadOf(const std::string& code) {
+    static const std::string kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
+    std::string bytes;
+    unsigned bits = 0;
+    int held = 0;
+    for (char ch : code.substr(1)) {
+        bits = (bits << 6) | static_cast<unsigned>(kAlphabet.find(ch));
+        held += 6;
+        if (held >= 8) {
+            held -= 8;
+            bytes += static_cast<char>((bits >> held) & 0xFFu);
+        }
+    }
+    return bytes.substr(0, bytes.size() - 4);
+}
+
+// A map of a look starts the hero where the look's level scene does, so no solid tile may stand in that
+// cell: the editor marks it and the decoder refuses a code that buries him. A gap one cell high is room
+// enough (many levels start him under a ceiling), and so is a fill tile, which he walks through.
+TEST(MapCode, NoSolidTileStandsWhereTheHeroStartsInTheMapsLook) {
+    struct Case {
+        const char* label;
+        int rowFromStart;
+        int code;
+        bool buried;
+    } const cases[] = {
+        {"a top tile on the start", 0, 3, true},   {"a side tile on the start", 0, 4, true},
+        {"a fill tile on the start", 0, 6, false}, {"a ceiling over the start", -1, 3, false},
+        {"an open start", 0, 0, false},
+    };
+    for (int style = 0; style < levels::kMapStyles; ++style)
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.label) + ", look " + std::to_string(style));
+            const levels::MapCell start = levels::styleStart(style);
+            levels::MapDesign design{{}, style, "START"};
+            for (auto& v : design.cells[19]) v = 3;
+            design.cells[18][11] = 50;
+            design.cells[static_cast<std::size_t>(start.row + c.rowFromStart)][static_cast<std::size_t>(start.column)] =
+                static_cast<float>(c.code);
+            const std::vector<levels::MapFault> faults = levels::designFaults(design);
+            if (!c.buried) {
+                EXPECT_TRUE(faults.empty()) << faults.front().reason;
+                EXPECT_EQ(decodeMap(encodeMap(design)).cells, design.cells);
+                continue;
+            }
+            ASSERT_EQ(faults.size(), 1u);
+            EXPECT_EQ(faults[0].row, start.row);
+            EXPECT_EQ(faults[0].column, start.column);
+            EXPECT_EQ(faults[0].reason, "the hero starts here: his cell must hold no solid tile");
+            EXPECT_THROW(encodeMap(design), MapCodeError);
+            // The same cells in another look, whose hero starts elsewhere, have a code; made over into this
+            // look, the decoder refuses it with the cell and the reason.
+            design.style = (style + 1) % levels::kMapStyles;
+            std::string payload = payloadOf(encodeMap(design));
+            payload[0] = static_cast<char>(style);
+            try {
+                decodeMap(levels::sealMapCode(payload));
+                ADD_FAILURE() << "accepted";
+            } catch (const MapCodeError& e) {
+                EXPECT_EQ(std::string(e.what()), "the map breaks a rule: row " + std::to_string(start.row) +
+                                                     " column " + std::to_string(start.column) +
+                                                     ": the hero starts here: his cell must hold no solid tile");
+            }
+        }
+}
+
+// Some built-in maps hold a solid tile where their look's scene starts the hero (they are played from their
+// own scenes, where he starts elsewhere): their codes still round-trip, but a copy changed is a map of
+// its own, held to its look's start.
+TEST(MapCode, ABuiltInMapKeepsItsOwnStartAndAChangedCopyItsLooks) {
+    const levels::MapDesign three = levels::builtInDesign(3);
+    const levels::MapCell start = levels::styleStart(three.style);
+    ASSERT_FALSE(levels::mapFaults(three.cells, 1, start).empty()) << "map 3 buries the meadow's start";
+    EXPECT_TRUE(levels::designFaults(three).empty());
+    levels::MapDesign copy = three;
+    copy.cells[1][0] = 80;
+    const std::vector<levels::MapFault> faults = levels::designFaults(copy);
+    ASSERT_EQ(faults.size(), 1u);
+    EXPECT_EQ(faults[0].row, start.row);
+    EXPECT_EQ(faults[0].column, start.column);
+}
+
 TEST(MapCode, ADesignTheDecoderWouldRefuseHasNoCode) {
     levels::MapDesign design = levels::builtInDesign(1);
     design.name = "a/b";

@@ -3,21 +3,10 @@
 #include <cstdio>
 #include <set>
 
+#include "editor/SharedCode.h"
 #include "engine/Log.h"
 
 namespace editor {
-
-namespace {
-
-// An entry is the code on one line; what a text editor adds around it (spaces, CR, LF) is no fault.
-std::string_view entryCode(std::string_view text) {
-    constexpr std::string_view kSpace = " \t\r\n";
-    const std::size_t first = text.find_first_not_of(kSpace);
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(kSpace) - first + 1);
-}
-
-}  // namespace
 
 MyLevels::MyLevels(engine::EntryStore& store) : store_(store) { read(); }
 
@@ -25,7 +14,7 @@ void MyLevels::read() {
     levels_.clear();
     for (const engine::Entry& entry : store_.entries()) {
         try {
-            levels_.push_back({entry.name, levels::decodeMap(entryCode(entry.text))});
+            levels_.push_back({entry.name, levels::decodeMap(trimmed(entry.text))});
         } catch (const levels::MapCodeError& e) {
             // The list is read again at every save and on the screen's every change: once a run is enough.
             static std::set<std::string> told;

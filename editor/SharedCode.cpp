@@ -4,13 +4,6 @@ namespace editor {
 
 namespace {
 
-std::string_view trimmed(std::string_view text) {
-    constexpr std::string_view kSpace = " \t\r\n";
-    const std::size_t first = text.find_first_not_of(kSpace);
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(kSpace) - first + 1);
-}
-
 // The value of `map=` in a link's query, if the text is a link that has one.
 std::optional<std::string_view> mapParameter(std::string_view text) {
     const std::size_t query = text.find('?');
@@ -27,6 +20,13 @@ std::optional<std::string_view> mapParameter(std::string_view text) {
 }
 
 }  // namespace
+
+std::string_view trimmed(std::string_view text) {
+    constexpr std::string_view kSpace = " \t\r\n";
+    const std::size_t first = text.find_first_not_of(kSpace);
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(kSpace) - first + 1);
+}
 
 std::string_view codeIn(std::string_view text) {
     text = trimmed(text);

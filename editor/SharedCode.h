@@ -9,6 +9,9 @@
 
 namespace editor {
 
+/// The text without the spaces, tabs and line ends around it (what a text editor or a message adds).
+std::string_view trimmed(std::string_view text);
+
 /// The map code a pasted text or a link's query holds: the `map` value of a link ("…?map=CODE&…") or the
 /// text itself, without the spaces and line ends around it. Only looked at, never decoded here.
 std::string_view codeIn(std::string_view text);

@@ -57,14 +57,19 @@ void LevelRun::runFrame(const Script& script) {
     judge();
 }
 
+bool LevelRun::tookSceneLoad() {
+    const auto& loads = session_.engine().sceneLoads();
+    if (loads.size() < 2) return false;
+    exit_ = nullptr;  // it went with the level scene
+    exitSearched_ = true;
+    loadedScene_ = loads.back().scene;
+    outcomeFrame_ = loads.back().frame;
+    return true;
+}
+
 void LevelRun::judge() {
     if (given_) return judgeGiven();
-    const auto& loads = session_.engine().sceneLoads();
-    if (loads.size() > 1) {
-        exit_ = nullptr;  // it went with the level scene
-        exitSearched_ = true;
-        loadedScene_ = loads.back().scene;
-        outcomeFrame_ = loads.back().frame;
+    if (tookSceneLoad()) {
         const bool raised = session_.store().get("MaxLevel") == level_ + 1;
         // A death returns to "Levels" too; only the exit raises "MaxLevel" past this level.
         outcome_ = !exitScene_.empty() && loadedScene_ == exitScene_ && raised ? Outcome::Cleared : Outcome::Lost;
@@ -84,12 +89,7 @@ void LevelRun::judge() {
 }
 
 void LevelRun::judgeGiven() {
-    const auto& loads = session_.engine().sceneLoads();
-    if (loads.size() > 1) {
-        exit_ = nullptr;  // it went with the level scene
-        exitSearched_ = true;
-        loadedScene_ = loads.back().scene;
-        outcomeFrame_ = loads.back().frame;
+    if (tookSceneLoad()) {
         outcome_ = exitTouched_ && !dying_ ? Outcome::Cleared : dying_ ? Outcome::Died : Outcome::Lost;
         return;
     }

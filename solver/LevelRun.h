@@ -56,6 +56,8 @@ public:
 
 private:
     void runFrame(const Script& script);
+    /// Once the level has loaded another scene: notes which and when, and forgets the level's exit.
+    bool tookSceneLoad();
     void judge();
     /// judge() for a given map, whose exit raises nothing.
     void judgeGiven();

@@ -13,6 +13,7 @@
 
 #include "ChildProcess.h"
 #include "TempFolder.h"
+#include "TextFiles.h"
 #include "engine/FolderEntryStore.h"
 #include "engine/MemoryEntryStore.h"
 
@@ -24,17 +25,8 @@ using testing_support::TempFolder;
 
 constexpr engine::EntryLimits kLimits{3, 16};
 
-std::string readText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-void writeText(const fs::path& path, const std::string& text) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << text;
-}
+using testing_support::readText;
+using testing_support::writeText;
 
 std::vector<std::string> namesIn(const std::vector<engine::Entry>& entries) {
     std::vector<std::string> names;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "TempFolder.h"
+#include "TextFiles.h"
 #include "editor/MyLevels.h"
 #include "engine/FolderEntryStore.h"
 #include "engine/MemoryEntryStore.h"
@@ -18,17 +19,8 @@ namespace {
 namespace fs = std::filesystem;
 using testing_support::TempFolder;
 
-std::string readText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-void writeText(const fs::path& path, const std::string& text) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << text;
-}
+using testing_support::readText;
+using testing_support::writeText;
 
 levels::MapDesign design(int builtIn, const std::string& name) {
     levels::MapDesign d = levels::builtInDesign(builtIn);

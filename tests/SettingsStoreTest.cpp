@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "ChildProcess.h"
+#include "TextFiles.h"
 
 #include <algorithm>
 #include <atomic>
@@ -65,17 +66,8 @@ private:
     fs::path path_;
 };
 
-std::string readText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-void writeText(const fs::path& path, const std::string& text) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << text;
-}
+using testing_support::readText;
+using testing_support::writeText;
 
 int countWarnings(const std::string& log) {
     int count = 0;

@@ -80,17 +80,20 @@ void expectSprite(const Picture& frame, const Placement& at, const std::string& 
     EXPECT_GT(checked, 4) << sprite;
 }
 
-/// An offscreen window that draws a fixture's scenes with every sprite of the game.
+/// An offscreen window of the given size that draws a fixture's scenes with the game's sprites (those
+/// `wanted`, every one by default) and its font.
 struct SceneDrawing {
-    explicit SceneDrawing(testing_support::Fixture& fx)
-        : sprites(window.renderer),
+    explicit SceneDrawing(
+        testing_support::Fixture& fx, int width = 540, int height = 960,
+        const std::function<bool(const std::string&)>& wanted = [](const std::string&) { return true; })
+        : window(width, height),
+          sprites(window.renderer),
           text(window.renderer, std::filesystem::path(HOPSHOT_CONTENT_DIR) / "fonts/hopshot.png"),
           renderer(window.renderer, sprites, text),
           rig(fx.content, fx.registry) {
-        sprites.loadFolder(std::filesystem::path(HOPSHOT_CONTENT_DIR) / "sprites",
-                           [](const std::string&) { return true; });
+        sprites.loadFolder(std::filesystem::path(HOPSHOT_CONTENT_DIR) / "sprites", wanted);
     }
-    testing_support::OffscreenWindow window{540, 960};
+    testing_support::OffscreenWindow window;
     engine::TextureCache sprites;
     engine::TextCache text;
     engine::SdlRenderer renderer;
@@ -162,13 +165,8 @@ TEST_F(WindowRender, BarsKeepTheDesignAreaWhateverTheWindowShape) {
         {540, 1200, {0, 116, 540, 968}, {270, 50}},  // taller: bars above and below
     };
     for (const Case& k : cases) {
-        testing_support::OffscreenWindow window(k.width, k.height);
-        engine::TextureCache sprites(window.renderer);
-        sprites.loadFolder(std::filesystem::path(HOPSHOT_CONTENT_DIR) / "sprites",
-                           [](const std::string& n) { return n == "bg_meadow"; });
-        engine::TextCache text(window.renderer, std::filesystem::path(HOPSHOT_CONTENT_DIR) / "fonts/hopshot.png");
-        engine::SdlRenderer renderer(window.renderer, sprites, text);
-        testing_support::AdvertRig rig(fx.content, fx.registry);
+        SceneDrawing drawing(fx, k.width, k.height, [](const std::string& n) { return n == "bg_meadow"; });
+        auto& [window, sprites, text, renderer, rig] = drawing;
         rig.game.setViewport(k.width, k.height);
         rig.game.startScene("Wall");
         rig.game.step(1.0 / 60.0);  // a scene is drawn from its first frame on
@@ -418,13 +416,8 @@ TEST_F(WindowRender, TextIsTheFontsLineScaledToItsSizeAboutItsObject) {
     };
     const engine::PixelFont font(std::filesystem::path(HOPSHOT_CONTENT_DIR) / "fonts/hopshot.png");
     for (const auto& [width, height] : {std::pair{540, 960}, std::pair{360, 640}}) {
-        testing_support::OffscreenWindow window(width, height);
-        engine::TextureCache sprites(window.renderer);
-        sprites.loadFolder(std::filesystem::path(HOPSHOT_CONTENT_DIR) / "sprites",
-                           [](const std::string& n) { return n == "bg_meadow"; });
-        engine::TextCache text(window.renderer, std::filesystem::path(HOPSHOT_CONTENT_DIR) / "fonts/hopshot.png");
-        engine::SdlRenderer renderer(window.renderer, sprites, text);
-        testing_support::AdvertRig rig(fx.content, fx.registry);
+        SceneDrawing drawing(fx, width, height, [](const std::string& n) { return n == "bg_meadow"; });
+        auto& [window, sprites, text, renderer, rig] = drawing;
         rig.game.setViewport(width, height);
         rig.game.startScene("Words");
         rig.game.step(1.0 / 60.0);  // a scene is drawn from its first frame on
